@@ -1,0 +1,53 @@
+# Thin front door: every target installs what it needs, configures and builds.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
+
+RELEASE_DIR := build
+TEST_DIR := build-test
+BENCH_DIR := build-bench
+FUZZ_DIR := build-fuzz
+
+.PHONY: all setup build run test bench fuzz clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+build: setup
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMIRA_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+	  echo "Start numira from a desktop session, or under Xvfb: xvfb-run make run"; \
+	  exit 1; \
+	fi
+	cd $(RELEASE_DIR)/bin && ./numira
+
+test: setup
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIRA_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: setup
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMIRA_TESTS=OFF -DNUMIRA_GUI=OFF -DNUMIRA_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	$(BENCH_DIR)/bench/parser_bench
+
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DNUMIRA_TESTS=OFF -DNUMIRA_GUI=OFF -DNUMIRA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/parser_fuzz $(FUZZ_DIR)/corpus fuzz/seeds \
+	  -max_total_time=$(FUZZ_SECONDS) -max_len=4200 -timeout=10 -report_slow_units=1 \
+	  -dict=fuzz/parser.dict
+
+clean:
+	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -1,0 +1,13 @@
+# Copies the shipped data folder into the program folder, skipping hidden files.
+if(NOT EXISTS "${SRC}")
+  return()
+endif()
+file(GLOB_RECURSE items RELATIVE "${SRC}" "${SRC}/*")
+foreach(item IN LISTS items)
+  if(item MATCHES "(^|/)\\.")
+    continue()
+  endif()
+  get_filename_component(dir "${DST}/${item}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  file(COPY_FILE "${SRC}/${item}" "${DST}/${item}" ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "notation.h"
+
+namespace numira::base {
+
+// Formats x with a number-format mask: "0" a digit always shown, "#" a digit
+// shown only when significant, "." the decimal point (written as the
+// notation's separator), "," grouping of the integer digits in threes,
+// literal text in double quotes, and an optional negative section after ";"
+// (used without an automatic "-"). Rounds half away from zero on the value's
+// 15-significant-digit decimal form, so 2.675 with "#,##0.##" gives 2,68.
+// The empty mask and magnitudes from 10^18 give the plain form.
+std::string formatMask(double x, std::string_view mask, Notation notation);
+
+}  // namespace numira::base

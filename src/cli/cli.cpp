@@ -1,0 +1,199 @@
+#include "cli.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "base/faults.h"
+#include "base/mask.h"
+#include "base/numberform.h"
+#include "base/numread.h"
+#include "expr/parser.h"
+
+namespace numira::cli {
+
+namespace {
+
+using base::Notation;
+
+constexpr std::string_view kUsage =
+    "usage: numira-cli <command> [options] [arguments]\n"
+    "\n"
+    "Commands:\n"
+    "  eval [--notation E|A] [--mask MASK] [EXPR ...]\n"
+    "      Evaluates each EXPR, or each line of standard input when none is\n"
+    "      given, and prints one line per expression: its value, 'error: '\n"
+    "      and the compile error, or 'fault: ' and the arithmetic fault.\n"
+    "  format [--notation E|A] [--mask MASK | --style STYLE] VALUE ...\n"
+    "      Prints each VALUE (written with '.' as decimal separator) in a\n"
+    "      display form. STYLE is plain (default), expr, exp8, sci6, rnd2 or hex.\n"
+    "  --help\n"
+    "      Shows this text.\n"
+    "\n"
+    "Options:\n"
+    "  --notation E|A   European (1.234,5) or American (1,234.5) notation; default A.\n"
+    "  --mask MASK      Number-format mask such as #,##0.00.\n"
+    "  --               Ends the options; an argument starting with a single '-'\n"
+    "                   is an expression or value anyway.\n";
+
+enum class Style { Plain, Expr, Exp8, Sci6, Rnd2, Hex };
+
+struct Options {
+  Notation notation = Notation::american();
+  std::optional<std::string> mask;
+  std::optional<Style> style;
+  std::vector<std::string> operands;
+};
+
+int usageError(std::ostream& err, const std::string& problem) {
+  err << "numira-cli: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+std::optional<Style> parseStyle(std::string_view name) {
+  if (name == "plain") return Style::Plain;
+  if (name == "expr") return Style::Expr;
+  if (name == "exp8") return Style::Exp8;
+  if (name == "sci6") return Style::Sci6;
+  if (name == "rnd2") return Style::Rnd2;
+  if (name == "hex") return Style::Hex;
+  return std::nullopt;
+}
+
+// Parses the options of a command; returns an error text, empty on success.
+std::string parseOptions(const std::vector<std::string>& args, bool allowStyle, Options& options) {
+  bool optionsEnded = false;
+  for (std::size_t k = 1; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+      options.operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string name = arg, value;
+    bool hasValue = false;
+    if (const auto eq = arg.find('='); eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      hasValue = true;
+    }
+    const bool takesValue = name == "--notation" || name == "--mask" || (allowStyle && name == "--style");
+    if (!takesValue) return "unknown option " + name;
+    if (!hasValue) {
+      if (k + 1 >= args.size()) return "option " + name + " needs a value";
+      value = args[++k];
+    }
+    if (name == "--notation") {
+      if (value == "E" || value == "e") options.notation = Notation::european();
+      else if (value == "A" || value == "a") options.notation = Notation::american();
+      else return "notation must be E or A";
+    } else if (name == "--mask") {
+      options.mask = value;
+    } else {
+      options.style = parseStyle(value);
+      if (!options.style) return "unknown style " + value;
+    }
+  }
+  if (options.mask && options.style) return "--mask and --style exclude each other";
+  return {};
+}
+
+std::string valueText(double value, const Options& options) {
+  if (options.mask) return base::formatMask(value, *options.mask, options.notation);
+  return base::plainForm(value, options.notation);
+}
+
+// One expression, as the "=" key evaluates it: write Expression, read Value.
+bool evaluateLine(expr::TParser& parser, const std::string& text, const Options& options, std::ostream& out) {
+  try {
+    parser.setExpression(text);
+  } catch (const expr::EMathParserError& error) {
+    std::string message = error.what();
+    for (char& c : message) {
+      if (c == '\r') c = ' ';
+    }
+    out << "error: " << message << "\n";
+    return false;
+  } catch (const base::MathFault& fault) {
+    out << "fault: " << base::faultName(fault.fault()) << "\n";
+    return false;
+  }
+  try {
+    const double value = static_cast<double>(parser.Value());
+    out << valueText(value, options) << "\n";
+    return true;
+  } catch (const base::MathFault& fault) {
+    out << "fault: " << base::faultName(fault.fault()) << "\n";
+    return false;
+  }
+}
+
+int evalCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  Options options;
+  if (const std::string problem = parseOptions(args, false, options); !problem.empty()) {
+    return usageError(err, problem);
+  }
+  expr::TParser parser;
+  bool allValues = true;
+  if (!options.operands.empty()) {
+    for (const std::string& text : options.operands) allValues &= evaluateLine(parser, text, options, out);
+  } else {
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      allValues &= evaluateLine(parser, line, options, out);
+    }
+  }
+  return allValues ? 0 : 1;
+}
+
+int formatCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options options;
+  if (const std::string problem = parseOptions(args, true, options); !problem.empty()) {
+    return usageError(err, problem);
+  }
+  if (options.operands.empty()) return usageError(err, "format needs at least one VALUE");
+  bool allValues = true;
+  for (const std::string& text : options.operands) {
+    const auto value = base::readPlain(text, Notation::american());
+    if (!value) {
+      out << "error: not a number: " << text << "\n";
+      allValues = false;
+      continue;
+    }
+    if (options.mask) {
+      out << base::formatMask(*value, *options.mask, options.notation) << "\n";
+      continue;
+    }
+    switch (options.style.value_or(Style::Plain)) {
+      case Style::Plain: out << base::plainForm(*value, options.notation); break;
+      case Style::Expr: out << base::expressionForm(*value); break;
+      case Style::Exp8: out << base::exponentForm(*value, 8, options.notation); break;
+      case Style::Sci6: out << base::exponentForm(*value, 6, options.notation); break;
+      case Style::Rnd2: out << base::sideDisplays(*value, options.notation).otronum; break;
+      case Style::Hex: out << base::sideDisplays(*value, options.notation).hexa; break;
+    }
+    out << "\n";
+  }
+  return allValues ? 0 : 1;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return usageError(err, "no command given");
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    out << kUsage;
+    return 0;
+  }
+  if (command == "eval") return evalCommand(args, in, out, err);
+  if (command == "format") return formatCommand(args, out, err);
+  return usageError(err, "unknown command " + command);
+}
+
+}  // namespace numira::cli

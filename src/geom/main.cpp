@@ -1,0 +1,5 @@
+#include "modframe/modulewindow.h"
+
+int main(int argc, char** argv) {
+  return numira::modframe::runPlaceholderWindow(argc, argv, QStringLiteral("geometria"), QStringLiteral("Geometría"));
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "cli/cli.h"
+
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun runCli(const std::vector<std::string>& args, const std::string& input = {}) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = numira::cli::run(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(Cli, Eval) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    int status;
+  };
+  const Case cases[] = {
+      {{"eval", "2+3*4"}, "", "14\n", 0},
+      {{"eval", "1/3"}, "", "0.333333333333333\n", 0},
+      {{"eval", "--notation", "E", "1/4", "1E20"}, "", "0,25\n1E20\n", 0},
+      {{"eval", "--notation=E", "--mask", "#,##0.00", "1234.5"}, "", "1.234,50\n", 0},
+      {{"eval", "--mask", "#,##0.##", "2.675"}, "", "2.68\n", 0},
+      {{"eval", "-8-3"}, "", "-11\n", 0},
+      {{"eval", "--", "--5"}, "", "error: Error parsing expression: - 5\n", 1},
+      {{"eval", "1/0", "sqrt(-1)", "1E308*10"}, "",
+       "fault: division by zero\nfault: invalid operation\nfault: overflow\n", 1},
+      {{"eval", "1E400"}, "", "fault: overflow\n", 1},
+      {{"eval", "1 + 2"}, "", "error: Expression has blanks\n", 1},
+      {{"eval", ""}, "", "0\n", 0},
+      {{"eval"}, "2*(3+4)\r\n\n(1+2\n7\n", "14\n0\nerror: Missing brackets in expression\n7\n", 1},
+      {{"eval"}, "", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args.back() : c.input);
+    const CliRun r = runCli(c.args, c.input);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.status, c.status);
+  }
+}
+
+TEST(Cli, OneParserServesTheWholeRun) {
+  numira::base::setRandomState(0);
+  const CliRun r = runCli({"eval", "--mask", "0.000000", "RND(1E9)", "RND(10)"});
+  EXPECT_EQ(r.out, "0.232831\n0.313799\n");
+}
+
+TEST(Cli, Format) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+  };
+  const Case cases[] = {
+      {{"format", "1234.5"}, "1234.5\n", 0},
+      {{"format", "--notation", "E", "1234.5", "0.00002"}, "1234,5\n2E-5\n", 0},
+      {{"format", "--notation", "E", "--style", "expr", "0.000025"}, "2.5E-5\n", 0},
+      {{"format", "--notation", "E", "--style", "exp8", "12345678901"}, "1,2345679E+010\n", 0},
+      {{"format", "--notation", "E", "--style", "sci6", "1234.5"}, "1,23450E+003\n", 0},
+      {{"format", "--notation", "E", "--style", "rnd2", "1234.567", "0.0005", "1E300"},
+       "1.234,57\n5,0E-004\n0\n", 0},
+      {{"format", "--style", "hex", "254.5", "-1", "1E300"}, "FE\nFFFFFFFF\n0\n", 0},
+      {{"format", "--notation", "E", "--mask", "#,##0.00", "-0.125"}, "-0,13\n", 0},
+      {{"format", "12abc"}, "error: not a number: 12abc\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.status, c.status);
+  }
+}
+
+TEST(Cli, UsageErrors) {
+  const std::vector<std::string> cases[] = {
+      {},
+      {"frobnicate"},
+      {"eval", "--notation", "X", "1"},
+      {"eval", "--mask"},
+      {"eval", "--style", "hex", "1"},
+      {"format"},
+      {"format", "--style", "roman", "1"},
+      {"format", "--mask", "0", "--style", "hex", "1"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.empty() ? "(none)" : args.front());
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("usage: numira-cli"), std::string::npos);
+  }
+  const CliRun help = runCli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("eval"), std::string::npos);
+  EXPECT_NE(help.out.find("format"), std::string::npos);
+}
