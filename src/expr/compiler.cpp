@@ -22,10 +22,9 @@ constexpr int kMaxSlots = 50;
 constexpr int kMaxRecursion = 2400;
 constexpr std::size_t kMaxLength = 4096;
 
-// Operator table: index in Compiler::occurrences_.
+// Operator kinds of the position tables.
 enum OpIndex { kPlus, kMinus, kTimes, kDivWord, kModWord, kSlash, kCaret, kComma, kOpCount };
 
-constexpr const char* kOpText[kOpCount] = {"+", "-", "*", "DIV", "MOD", "/", "^", ","};
 
 constexpr double kPi = 3.141592653589793;
 
@@ -33,8 +32,9 @@ constexpr double kPi = 3.141592653589793;
 // be the sign of a literal, of an exponent or of a negation: those follow an
 // operator, a bracket, a comma or the start of a text, or an exponent "E"
 // that a digit follows.
-enum Marker { kBinaryPlus, kBinaryMinus, kStar, kDivide, kCaretMark, kCommaMark };
+enum Marker { kBinaryPlus, kBinaryMinus, kStar, kDivide, kCaretMark, kCommaMark, kMarkerCount };
 constexpr unsigned bit(Marker m) { return 1u << m; }
+constexpr int markerKind(Marker m) { return static_cast<int>(kOpCount) + static_cast<int>(m); }
 
 // Which markers an operand of each side may not hold at its own depth: a
 // form that allows no "+" anywhere in its closure cannot contain a binary
@@ -78,7 +78,17 @@ locale_t cLocale() {
 
 }  // namespace
 
-Compiler::Compiler(const std::vector<VariableBinding>& variables) : variables_(variables) {}
+Compiler::Compiler(const std::vector<VariableBinding>& variables) : variables_(variables) {
+  std::fill(std::begin(singleLetter_), std::end(singleLetter_), -1);
+  for (std::size_t v = 0; v < variables_.size(); ++v) {
+    const std::string& name = variables_[v].name;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+      if (singleLetter_[name[0] - 'A'] < 0) singleLetter_[name[0] - 'A'] = static_cast<int>(v);
+    } else {
+      multiLetterNames_ = true;
+    }
+  }
+}
 
 // ---------------------------------------------------------------- preparation
 
@@ -111,42 +121,29 @@ void Compiler::prepare(std::string_view text) {
   nextParen_.assign(n_ + 1, n_);
   for (int k = n_ - 1; k >= 0; --k) nextParen_[k] = s_[k] == '(' ? k : nextParen_[k + 1];
 
-  for (auto& list : occurrences_) list.clear();
-  for (int k = 0; k < n_; ++k) {
-    switch (s_[k]) {
-      case '+': occurrences_[kPlus].emplace_back(depth_[k], k); break;
-      case '-': occurrences_[kMinus].emplace_back(depth_[k], k); break;
-      case '*': occurrences_[kTimes].emplace_back(depth_[k], k); break;
-      case '/': occurrences_[kSlash].emplace_back(depth_[k], k); break;
-      case '^': occurrences_[kCaret].emplace_back(depth_[k], k); break;
-      case ',': occurrences_[kComma].emplace_back(depth_[k], k); break;
-      case 'D':
-        if (s_.compare(k, 3, "DIV") == 0) occurrences_[kDivWord].emplace_back(depth_[k], k);
-        break;
-      case 'M':
-        if (s_.compare(k, 3, "MOD") == 0) occurrences_[kModWord].emplace_back(depth_[k], k);
-        break;
-      default: break;
-    }
-  }
-  for (auto& list : occurrences_) std::sort(list.begin(), list.end());
-
-  for (auto& list : markers_) list.clear();
+  // Kinds of each position: operators, then markers. A sign is binary when
+  // what precedes it shows that it cannot be the sign of a literal, of an
+  // exponent or of a negation: those follow an operator, a bracket, a comma or
+  // the start of a text, or an exponent "E" that a digit follows.
+  kindsAt_.assign(n_ + 1, 0);
   auto endsWord = [&](int k, const char* word) { return k >= 3 && s_.compare(k - 3, 3, word) == 0; };
+  auto mark = [&](int k, int kind) { kindsAt_[k] |= static_cast<std::uint16_t>(1u << kind); };
   for (int k = 0; k < n_; ++k) {
     const char c = s_[k];
-    int kind = -1;
     switch (c) {
-      case '*': kind = kStar; break;
-      case '/': kind = kDivide; break;
-      case '^': kind = kCaretMark; break;
-      case ',': kind = kCommaMark; break;
+      case '*': mark(k, kTimes); mark(k, markerKind(kStar)); break;
+      case '/': mark(k, kSlash); mark(k, markerKind(kDivide)); break;
+      case '^': mark(k, kCaret); mark(k, markerKind(kCaretMark)); break;
+      case ',': mark(k, kComma); mark(k, markerKind(kCommaMark)); break;
       case 'D':
+        if (s_.compare(k, 3, "DIV") == 0) { mark(k, kDivWord); mark(k, markerKind(kDivide)); }
+        break;
       case 'M':
-        if (s_.compare(k, 3, c == 'D' ? "DIV" : "MOD") == 0) kind = kDivide;
+        if (s_.compare(k, 3, "MOD") == 0) { mark(k, kModWord); mark(k, markerKind(kDivide)); }
         break;
       case '+':
       case '-': {
+        mark(k, c == '+' ? kPlus : kMinus);
         if (k == 0) break;
         const char prev = s_[k - 1];
         bool binary;
@@ -155,14 +152,42 @@ void Compiler::prepare(std::string_view text) {
         else if (prev == 'V') binary = !endsWord(k, "DIV");
         else if (prev == 'D') binary = !endsWord(k, "MOD");
         else binary = prev >= 'A' && prev <= 'Z';
-        if (binary) kind = c == '+' ? kBinaryPlus : kBinaryMinus;
+        if (binary) mark(k, markerKind(c == '+' ? kBinaryPlus : kBinaryMinus));
         break;
       }
       default: break;
     }
-    if (kind >= 0) markers_[kind].emplace_back(depth_[k], k);
   }
-  for (auto& list : markers_) std::sort(list.begin(), list.end());
+
+  int minDepth = 0, maxDepth = 0;
+  for (int k = 0; k <= n_; ++k) {
+    minDepth = std::min(minDepth, depth_[k]);
+    maxDepth = std::max(maxDepth, depth_[k]);
+  }
+  const std::size_t depths = static_cast<std::size_t>(maxDepth - minDepth + 1);
+  const std::size_t stride = static_cast<std::size_t>(n_ + 1);
+  next_.resize(kKinds * stride);
+  markerPrev_.resize(kMarkerCount * stride);
+  latest_.assign(kKinds * depths, n_ + 1);
+  for (int k = n_; k >= 0; --k) {
+    const std::size_t d = static_cast<std::size_t>(depth_[k] - minDepth);
+    const unsigned kinds = kindsAt_[k];
+    for (int kind = 0; kind < kKinds; ++kind) {
+      int& latest = latest_[static_cast<std::size_t>(kind) * depths + d];
+      if (kinds & (1u << kind)) latest = k;
+      next_[static_cast<std::size_t>(kind) * stride + k] = latest;
+    }
+  }
+  latest_.assign(kMarkerCount * depths, -1);
+  for (int k = 0; k <= n_; ++k) {
+    const std::size_t d = static_cast<std::size_t>(depth_[k] - minDepth);
+    const unsigned kinds = kindsAt_[k] >> kOpCount;
+    for (int m = 0; m < kMarkerCount; ++m) {
+      int& latest = latest_[static_cast<std::size_t>(m) * depths + d];
+      markerPrev_[static_cast<std::size_t>(m) * stride + k] = latest;
+      if (kinds & (1u << m)) latest = k;
+    }
+  }
 
   // A new stamp invalidates every remembered result without clearing the table.
   if (++stamp_ == 0) {
@@ -174,28 +199,23 @@ void Compiler::prepare(std::string_view text) {
   recursion_ = 0;
 }
 
-int Compiler::firstMarker(unsigned kinds, int depth, int from, int to) const {
+// First marker of the given kinds in [from, to) at depth_[from]; `to` when none.
+int Compiler::firstMarker(unsigned markers, int from, int to) const {
   int first = to;
-  for (int m = 0; m < 6; ++m) {
-    if (!(kinds & (1u << m)) || markers_[m].empty()) continue;
-    const auto& list = markers_[m];
-    const auto it = std::lower_bound(list.begin(), list.end(), std::make_pair(depth, from));
-    if (it != list.end() && it->first == depth && it->second < first) first = it->second;
+  for (int m = 0; m < kMarkerCount; ++m) {
+    if (markers & (1u << m)) first = std::min(first, nextOf(static_cast<int>(kOpCount) + m, from));
   }
-  return first;  // `to` when there is none
+  return first;
 }
 
-int Compiler::lastMarker(unsigned kinds, int depth, int from, int to) const {
+// Last marker of the given kinds in [from, to) at depth_[to]; from - 1 when none.
+int Compiler::lastMarker(unsigned markers, int from, int to) const {
   int last = from - 1;
-  for (int m = 0; m < 6; ++m) {
-    if (!(kinds & (1u << m)) || markers_[m].empty()) continue;
-    const auto& list = markers_[m];
-    auto it = std::lower_bound(list.begin(), list.end(), std::make_pair(depth, to));
-    if (it == list.begin()) continue;
-    --it;
-    if (it->first == depth && it->second >= from && it->second > last) last = it->second;
+  const std::size_t stride = static_cast<std::size_t>(n_ + 1);
+  for (int m = 0; m < kMarkerCount; ++m) {
+    if (markers & (1u << m)) last = std::max(last, markerPrev_[static_cast<std::size_t>(m) * stride + to]);
   }
-  return last;  // `from - 1` when there is none
+  return last;
 }
 
 // Cheap necessary conditions of every operand form: balanced brackets, a
@@ -252,6 +272,13 @@ void Compiler::memoStore(std::uint64_t key, Result r) {
 // ---------------------------------------------------------------- leaf forms
 
 bool Compiler::isVariable(int i, int j, int* index) const {
+  if (j - i == 1) {
+    const char c = s_[i];
+    const int v = c >= 'A' && c <= 'Z' ? singleLetter_[c - 'A'] : -1;
+    if (v >= 0 && index) *index = v;
+    return v >= 0;
+  }
+  if (!multiLetterNames_) return false;
   const std::string_view text(s_.data() + i, static_cast<std::size_t>(j - i));
   for (std::size_t v = 0; v < variables_.size(); ++v) {
     if (variables_[v].name == text) {
@@ -389,7 +416,7 @@ bool Compiler::side(Side which, int i, int j, Range& out) {
       /* after a negation sign */ {fBracket, fVar, fPow, fCall1, fCall2, kEnd},
   };
   if (i >= j || !plausible(i, j)) return false;
-  if (firstMarker(kForbidden[which], depth_[i], i, j) < j) return false;
+  if (firstMarker(kForbidden[which], i, j) < j) return false;
   for (const Form* f = kSides[which]; *f != kEnd; ++f) {
     const Result r = test(*f, i, j);
     if (!r.ok) continue;
@@ -412,18 +439,14 @@ Compiler::Result Compiler::operatorForm(Form form, int i, int j) {
 
   const OpIndex op = kOpOf[form];
   const int len = (op == kDivWord || op == kModWord) ? 3 : 1;
-  const auto& list = occurrences_[op];
-  const int d = depth_[i];
   // Only occurrences whose left part holds no marker forbidden on the left,
   // and whose right part holds none forbidden on the right, can be accepted;
-  // the others would fail their side tests, so they are not visited.
-  const int last = firstMarker(kForbidden[kLeft[form]], d, i, j);
-  const int first = std::max(i + 1, lastMarker(kForbidden[kRight[form]], d, i, j) - len + 1);
-  // Occurrences whose prefix is unbalanced can never be accepted either, so
-  // only those at the text's own depth are visited, left to right.
-  for (auto it = std::lower_bound(list.begin(), list.end(), std::make_pair(d, first));
-       it != list.end() && it->first == d; ++it) {
-    const int k = it->second;
+  // the others would fail their side tests, so they are not visited. Nor are
+  // occurrences at another depth, whose parts have unbalanced brackets.
+  const int last = firstMarker(kForbidden[kLeft[form]], i, j);
+  const int lo = lastMarker(kForbidden[kRight[form]], i, j);
+  for (int k = nextOf(op, lo >= i ? lo : i); k < j; k = nextOf(op, k + 1)) {
+    if (k == i) continue;     // the first position is never a split point
     if (k + len >= j) break;  // an occurrence in the last position ends the search
     if (k > last) break;
     Range l, r;
@@ -447,10 +470,8 @@ Compiler::Result Compiler::call2(int i, int j) {
   }
   const int begin = p + 1, end = j - 1;
   if (begin >= end || depth_[begin] != depth_[end]) return {};
-  const auto& list = occurrences_[kComma];
-  for (auto it = std::lower_bound(list.begin(), list.end(), std::make_pair(depth_[begin], begin + 1));
-       it != list.end() && it->first == depth_[begin]; ++it) {
-    const int c = it->second;
+  for (int c = nextOf(kComma, begin); c < end; c = nextOf(kComma, c + 1)) {
+    if (c == begin) continue;
     if (c + 1 >= end) break;
     Range l, r;
     if (side(sOperand, begin, c, l) && side(sOperand, c + 1, end, r)) return {true, c, 0};
@@ -543,13 +564,8 @@ void Compiler::syntaxError(Range r) const {
   static constexpr OpIndex kOrder[] = {kPlus, kMinus, kTimes, kDivWord, kModWord, kSlash, kCaret};
   for (OpIndex op : kOrder) {
     const int len = (op == kDivWord || op == kModWord) ? 3 : 1;
-    std::vector<int> positions;
-    for (const auto& [d, k] : occurrences_[op]) {
-      if (k >= i && k + len <= j) positions.push_back(k);
-    }
-    std::sort(positions.begin(), positions.end());
-    for (int k : positions) {
-      if (k == i) continue;
+    for (int k = i + 1; k < j; ++k) {
+      if (!(kindsAt_[k] & (1u << op))) continue;
       if (k + len >= j) break;
       lastSplit = k;
       lastLen = len;

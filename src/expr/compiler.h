@@ -74,6 +74,8 @@ private:
   Result call1(int i, int j);
   Result call2(int i, int j);
   bool isVariable(int i, int j, int* index = nullptr) const;
+  int singleLetter_[26];  // variable index of a one-letter name, or -1
+  bool multiLetterNames_ = false;
   bool isNumber(int i, int j) const;
   double literalValue(int i, int j) const;
   Function functionName(int i, int j, bool twoArguments) const;
@@ -88,13 +90,19 @@ private:
   int n_ = 0;
   std::vector<int> depth_;      // depth_[k]: '(' minus ')' in s_[0, k)
   std::vector<int> nextParen_;  // first '(' at or after k
-  // Per operator: (depth, position) of every occurrence, sorted.
-  std::vector<std::pair<int, int>> occurrences_[8];
-  // Per marker kind: (depth, position) of characters that no operand of
-  // certain forms can hold at its own depth, sorted. See prepare().
-  std::vector<std::pair<int, int>> markers_[6];
-  int firstMarker(unsigned kinds, int depth, int from, int to) const;
-  int lastMarker(unsigned kinds, int depth, int from, int to) const;
+  // Position tables, rebuilt for each text. Kinds 0-7 are the operators
+  // (+, -, *, DIV, MOD, /, ^ and the comma), kinds 8-13 the markers: characters
+  // that no operand of certain forms can hold at its own depth (prepare()).
+  // next_[kind][p]: first position q >= p of that kind with depth_[q] ==
+  // depth_[p] (n_ + 1 when none); markerPrev_[m][p]: last such q < p (-1).
+  static constexpr int kKinds = 14;
+  std::vector<std::uint16_t> kindsAt_;
+  std::vector<int> next_;
+  std::vector<int> markerPrev_;
+  std::vector<int> latest_;
+  int nextOf(int kind, int p) const { return next_[static_cast<std::size_t>(kind) * (n_ + 1) + p]; }
+  int firstMarker(unsigned markers, int from, int to) const;
+  int lastMarker(unsigned markers, int from, int to) const;
   bool plausible(int i, int j) const;
   int recursion_ = 0;
 
