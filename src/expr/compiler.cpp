@@ -54,6 +54,10 @@ constexpr unsigned kForbidden[] = {
     /* after a negation sign */ bit(kBinaryPlus) | bit(kBinaryMinus) | bit(kStar) | bit(kDivide) | bit(kCommaMark),
 };
 
+// The operator each two-operand form splits at (other forms: unused).
+constexpr OpIndex kOpOfForm[] = {kPlus, kPlus, kPlus, kPlus, kPlus, kMinus, kTimes,
+                                 kDivWord, kModWord, kSlash, kCaret, kPlus, kPlus};
+
 const char* const kSyntaxMessage = "Error parsing expression:";
 
 struct FunctionName {
@@ -202,8 +206,9 @@ void Compiler::prepare(std::string_view text) {
 // First marker of the given kinds in [from, to) at depth_[from]; `to` when none.
 int Compiler::firstMarker(unsigned markers, int from, int to) const {
   int first = to;
-  for (int m = 0; m < kMarkerCount; ++m) {
-    if (markers & (1u << m)) first = std::min(first, nextOf(static_cast<int>(kOpCount) + m, from));
+  for (unsigned rest = markers; rest != 0; rest &= rest - 1) {
+    const int m = __builtin_ctz(rest);
+    first = std::min(first, nextOf(static_cast<int>(kOpCount) + m, from));
   }
   return first;
 }
@@ -212,8 +217,9 @@ int Compiler::firstMarker(unsigned markers, int from, int to) const {
 int Compiler::lastMarker(unsigned markers, int from, int to) const {
   int last = from - 1;
   const std::size_t stride = static_cast<std::size_t>(n_ + 1);
-  for (int m = 0; m < kMarkerCount; ++m) {
-    if (markers & (1u << m)) last = std::max(last, markerPrev_[static_cast<std::size_t>(m) * stride + to]);
+  for (unsigned rest = markers; rest != 0; rest &= rest - 1) {
+    const int m = __builtin_ctz(rest);
+    last = std::max(last, markerPrev_[static_cast<std::size_t>(m) * stride + to]);
   }
   return last;
 }
@@ -369,9 +375,16 @@ Compiler::Result Compiler::test(Form form, int i, int j) {
     case fCall2:
       if (s_[i] < 'A' || s_[i] > 'Z' || nextParen_[i] >= j) return {};
       break;
-    default:
+    default: {
       if (depth_[i] != depth_[j]) return {};
+      // Most operator forms fail for want of any occurrence that could split.
+      const OpIndex op = kOpOfForm[form];
+      const int len = (op == kDivWord || op == kModWord) ? 3 : 1;
+      int k = nextOf(op, i);
+      if (k == i) k = nextOf(op, i + 1);
+      if (k + len >= j) return {};
       break;
+    }
   }
 
   const std::uint64_t key = (std::uint64_t(i) << 36) | (std::uint64_t(j) << 8) | form;
@@ -428,8 +441,6 @@ bool Compiler::side(Side which, int i, int j, Range& out) {
 }
 
 Compiler::Result Compiler::operatorForm(Form form, int i, int j) {
-  static constexpr OpIndex kOpOf[kFormCount] = {kPlus, kPlus, kPlus, kPlus, kPlus, kMinus, kTimes,
-                                               kDivWord, kModWord, kSlash, kCaret, kPlus, kPlus};
   static constexpr Side kLeft[kFormCount] = {
       sOperand, sOperand, sOperand, sOperand, sLeftPlus, sLeftMinus, sLeftTimes,
       sLeftDivide, sLeftDivide, sLeftDivide, sPowerPart, sOperand, sOperand};
@@ -437,7 +448,7 @@ Compiler::Result Compiler::operatorForm(Form form, int i, int j) {
       sOperand, sOperand, sOperand, sOperand, sRightPlus, sRightMinus, sRightTimes,
       sRightDivide, sRightDivide, sRightDivide, sPowerPart, sOperand, sOperand};
 
-  const OpIndex op = kOpOf[form];
+  const OpIndex op = kOpOfForm[form];
   const int len = (op == kDivWord || op == kModWord) ? 3 : 1;
   // Only occurrences whose left part holds no marker forbidden on the left,
   // and whose right part holds none forbidden on the right, can be accepted;
