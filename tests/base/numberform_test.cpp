@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -160,6 +161,9 @@ TEST(NumberForm, HexForm) {
 // no form may pick up its decimal point.
 TEST(NumberForm, IgnoresTheProcessLocale) {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+#ifdef NUMIRA_TEST_LOCALES
+  setenv("LOCPATH", NUMIRA_TEST_LOCALES, 1);  // the build tree's own de_DE
+#endif
   bool commaLocale = false;
   for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "de_DE", "fr_FR"}) {
     if (std::setlocale(LC_NUMERIC, name)) {
