@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace numira::base {
+
+// Everything the programs ask of the user or the desktop. The window
+// programs use a Qt implementation with real dialogs; tests use a scripted
+// fake, so nothing blocks and nothing real is touched.
+class Services {
+public:
+  virtual ~Services() = default;
+
+  // The notice window (beep, message, modal until accepted).
+  virtual void notice(const std::string& text) = 0;
+  // A message box with one OK button.
+  virtual void message(const std::string& text) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool askYesNo(const std::string& question) = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
+  virtual std::string clipboardText() = 0;
+  virtual void beep() = 0;
+};
+
+}  // namespace numira::base

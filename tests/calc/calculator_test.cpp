@@ -1,0 +1,301 @@
+#include "calc/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/fakeservices.h"
+
+using numira::base::Notation;
+using numira::calc::Calculator;
+using numira::calc::DisplayColour;
+using numira::calc::DisplayFont;
+using numira::calc::EntryKey;
+
+namespace {
+
+// A calculator as numira starts it (the "=" pressed once), with all
+// decimals shown unless a test chooses a mask.
+struct Started {
+  explicit Started(Notation notation = Notation::european()) : calc(notation, services) {
+    calc.decimales = 0;
+    calc.redondeorequerido = false;
+    calc.redondeo4Click();
+    calc.operarClick('=');
+  }
+
+  // Keys separated by blanks: digits and "000", the operators, "(", ")",
+  // and the words sep, back, C, pi, e.
+  void press(const std::string& keys) {
+    std::istringstream in(keys);
+    std::string key;
+    while (in >> key) {
+      if (key == "sep") calc.numecomaClick();
+      else if (key == "back") calc.cancelaentClick();
+      else if (key == "C") calc.inicia();
+      else if (key == "pi") calc.numeClick(EntryKey::Pi);
+      else if (key == "e") calc.numeClick(EntryKey::E);
+      else if (key == "000") calc.numeClick(EntryKey::Triple0);
+      else if (key == "(") calc.parente1Click();
+      else if (key == ")") calc.Parente2Click();
+      else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') calc.numeClick(static_cast<EntryKey>(key[0] - '0'));
+      else if (key.size() == 1) calc.operarClick(key[0]);
+      else for (char c : key) calc.numeClick(static_cast<EntryKey>(c - '0'));  // a number typed digit by digit
+    }
+  }
+
+  // History lines added after start-up ("0" and "0").
+  std::vector<std::string> newHistory() const {
+    return std::vector<std::string>(calc.Memo1.begin() + 2, calc.Memo1.end());
+  }
+
+  numira::testing::FakeServices services;
+  Calculator calc;
+};
+
+}  // namespace
+
+TEST(Calculator, StartUpPressShowsZeroAndLogsTwoLines) {
+  Started s;
+  EXPECT_EQ(s.calc.Pantae, "0");
+  EXPECT_EQ(s.calc.Labelinf(), "0");
+  EXPECT_EQ(s.calc.Memo1, (std::vector<std::string>{"0", "0"}));
+  EXPECT_EQ(s.calc.ultimaoperacion, "=");
+  EXPECT_TRUE(s.calc.operandopuesto);
+}
+
+TEST(Calculator, KeySequences) {
+  struct Case {
+    std::string keys;
+    std::string pantae;
+    std::string labelinf;
+    std::vector<std::string> history;  // lines added after start-up
+    std::vector<std::string> notices;
+  };
+  const std::string chain = "12345 + 12345 + 12345 + 12345 + 12345 + 12345 + 12345 + 12345 + 12345 + 12345 =";
+  const std::string cut = "12345+12345+12345+12345+12345+12345+12345+12345";
+  const Case cases[] = {
+      {"1 + 2 =", "3", "1+2", {"1+2", "3"}, {}},
+      {"1 + 2 = =", "3", "1+2", {"1+2", "3", "3"}, {}},
+      {"5 + =", "10", "5+5", {"5+5", "10"}, {}},
+      {"2 - 5 = - 1 =", "-4", "-3-1", {"2-5", "-3", "-3-1", "-4"}, {}},
+      {"5 + *", "5", "5+5*", {}, {}},
+      {"( =", "0", "()", {"(", "0"}, {"Error en la expresión"}},
+      {"( ( ( ( 1 =", "1", "((((1", {"((((1"}, {"Parentesis no coinciden"}},
+      {"( C 2 + 3 =", "5", "2+3", {"2+3", "5"}, {}},
+      {"( 2 + 0 sep 5 ) =", "2,5", "(2+0.5)", {"(2+0.5)", "2,5"}, {}},
+      {"7 + sep 5", "5", "7+", {}, {}},
+      {"0 sep 5 back back 5", "05", "", {}, {}},
+      {"12 pi", "123,14159265358979", "", {"Pi"}, {}},
+      {"pi * 2 =", "6,28318530717958", "3.14159265358979*2", {"Pi", "3.14159265358979*2", "6,28318530717958"}, {}},
+      {"2 * ( 3 + 4 ) =", "14", "2*(3+4)", {"2*(3+4)", "14"}, {}},
+      // An operator after ")" posts only itself.
+      {"( 2 + 3 ) * 4 =", "20", "(2+3)*4", {"(2+3)*4", "20"}, {}},
+      {"( 2 + 3 =", "5", "(2+3)", {"(2+3", "5"}, {}},
+      {chain, "98760", cut, {cut, "98760"}, {}},
+      {"9 back", "0", "", {}, {}},
+      {"123 back back", "1", "", {}, {}},
+      {"000", "000", "", {}, {}},
+      {"C", "0", "- Cancel ", {}, {}},
+      {"C =", "0", "0", {"0", "0"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Started s;
+    s.press(c.keys);
+    EXPECT_EQ(s.calc.Pantae, c.pantae);
+    EXPECT_EQ(s.calc.Labelinf(), c.labelinf);
+    EXPECT_EQ(s.newHistory(), c.history);
+    EXPECT_EQ(s.services.notices, c.notices);
+  }
+}
+
+TEST(Calculator, FaultsKeepTheDisplaysAndLogNoResult) {
+  Started s;
+  s.press("7 = 1 / 0 =");
+  EXPECT_EQ(s.services.messages, std::vector<std::string>{"Error en expresión"});
+  EXPECT_EQ(s.calc.Pantae, "0");
+  EXPECT_EQ(s.newHistory(), (std::vector<std::string>{"7", "1/0"}));
+
+  // A result whose local-currency value overflows is a failure while showing it.
+  Started t;
+  t.calc.setLabelinf("1E307");
+  t.calc.calcu();
+  EXPECT_EQ(t.services.messages, std::vector<std::string>{"Error en expresión"});
+  EXPECT_EQ(t.calc.Pantae, "0");
+}
+
+TEST(Calculator, LabelinfKeepsItsLast47Characters) {
+  Started s;
+  s.calc.setLabelinf(std::string(40, '1') + "+" + std::string(10, '2'));
+  EXPECT_EQ(s.calc.Labelinf(), std::string(36, '1') + "+" + std::string(10, '2'));
+}
+
+TEST(Calculator, ShowingValues) {
+  struct Case {
+    double value;
+    std::string mask;
+    std::string pantae;
+    DisplayColour colour;
+  };
+  const Case cases[] = {
+      {1234.5, "#,##0.##", "1.234,5", DisplayColour::Navy},
+      {1234.567, "#,##0.##", "1.234,57", DisplayColour::Navy},
+      {5, "#,##0.##", "5", DisplayColour::Navy},
+      {5, "#,##0.00", "5,00", DisplayColour::Navy},
+      {0.125, "#,##0.##", "0,13", DisplayColour::Navy},
+      {-0.125, "#,##0.##", "-0,13", DisplayColour::Red},
+      {1.0 / 3, "", "0,333333333333333", DisplayColour::Navy},
+      {12345678901, "#,##0.##", "1,2345679E+010", DisplayColour::Navy},
+      {9999999999, "#,##0", "9.999.999.999", DisplayColour::Navy},
+      {1e-10, "#,##0.##", "1,0000000E-010", DisplayColour::Navy},
+      {0, "#,##0.00", "0,00", DisplayColour::Navy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Started s;
+    s.calc.mascara = c.mask;
+    s.calc.muestraenpantalla(c.value);
+    EXPECT_EQ(s.calc.Pantae, c.pantae);
+    EXPECT_EQ(s.calc.pantaeColour, c.colour);
+  }
+}
+
+TEST(Calculator, SideAndDerivedDisplays) {
+  struct Case {
+    double value;
+    std::string cienti, hexa, otronum, pantap;
+  };
+  const Case cases[] = {
+      {254.5, "2,54500E+002", "FE", "254,50", "42.345,24"},
+      {0.0005, "5,00000E-004", "0", "5,0E-004", "0,08"},
+      {0, "0,00000E+000", "0", "0,00", "0"},
+      {-1, "-1,00000E+000", "FFFFFFFF", "-1,00", "-166,39"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Started s;
+    s.calc.mascara = "#,##0.##";
+    s.calc.muestraenpantalla(c.value);
+    EXPECT_EQ(s.calc.cienti, c.cienti);
+    EXPECT_EQ(s.calc.hexa, c.hexa);
+    EXPECT_EQ(s.calc.otronum, c.otronum);
+    EXPECT_EQ(s.calc.Pantap, c.pantap);
+  }
+
+  // Local input derives the euro display by dividing; calculator mode derives nothing.
+  Started local;
+  local.calc.entradalocal = true;
+  local.calc.mascara = "#,##0.##";
+  local.calc.muestraenpantalla(166.386);
+  EXPECT_EQ(local.calc.Pantap, "166,39");
+  EXPECT_EQ(local.calc.Pantae, "1");
+  Started mode;
+  mode.calc.calculatorMode = true;
+  mode.calc.Pantap.clear();
+  mode.calc.muestraenpantalla(5.0);
+  EXPECT_EQ(mode.calc.Pantap, "");
+  // A factor of 0 derives nothing and shows 0.
+  Started zero;
+  zero.calc.cambio = 0;
+  zero.calc.muestraenpantalla(5.0);
+  EXPECT_EQ(zero.calc.Pantap, "0");
+}
+
+TEST(Calculator, ExtendedValueFallsBack) {
+  Started s;
+  s.calc.muestraenpantalla(DBL_MAX);
+  EXPECT_EQ(s.calc.Pantae, "1,79769313486232E308");
+  EXPECT_EQ(s.calc.pantaeColour, DisplayColour::Black);
+  EXPECT_EQ(s.calc.hexa, "0");
+  EXPECT_EQ(s.calc.Memo1.back(), "Extended value - valor muy grande");
+}
+
+TEST(Calculator, FontOnlyShrinks) {
+  struct Case {
+    std::size_t pantae, pantap;
+    bool indic;
+    DisplayFont font;
+  };
+  const Case cases[] = {
+      {14, 14, false, DisplayFont::Large},
+      {15, 1, false, DisplayFont::Medium},
+      {1, 16, false, DisplayFont::Medium},
+      {18, 1, false, DisplayFont::Medium},
+      {19, 1, false, DisplayFont::Small},
+      {7, 1, true, DisplayFont::Large},
+      {8, 1, true, DisplayFont::Medium},
+  };
+  for (const Case& c : cases) {
+    Started s;
+    s.calc.indicDown = c.indic;
+    s.calc.Pantae = std::string(c.pantae, '1');
+    s.calc.Pantap = std::string(c.pantap, '1');
+    s.calc.ajustafuente();
+    EXPECT_EQ(s.calc.font, c.font) << c.pantae << " " << c.pantap;
+    s.calc.Pantae = s.calc.Pantap = "1";
+    s.calc.ajustafuente();
+    EXPECT_EQ(s.calc.font, c.font) << "grew back";
+  }
+}
+
+TEST(Calculator, RoundingMasks) {
+  struct Case {
+    int index;
+    bool exact;
+    std::string mask;
+  };
+  const Case cases[] = {
+      {0, false, ""}, {0, true, ""}, {1, false, "#,##0"}, {1, true, "#,##0"},
+      {3, false, "#,##0.##"}, {3, true, "#,##0.00"}, {9, false, "#,##0.########"}, {9, true, "#,##0.00000000"},
+  };
+  for (const Case& c : cases) {
+    Started s;
+    s.calc.decimales = c.index;
+    s.calc.redondeorequerido = c.exact;
+    s.calc.redondeo4Click();
+    EXPECT_EQ(s.calc.mascara, c.mask);
+    EXPECT_EQ(s.calc.Estado, "Redondeo decimal : " + c.mask + " ");
+  }
+  numira::testing::FakeServices services;
+  const Calculator fresh(Notation::european(), services);
+  EXPECT_EQ(fresh.mascara, "#,##0.0");  // the settings' defaults: one decimal, required
+}
+
+TEST(Calculator, KeyboardMapAndNumericBoxes) {
+  Started s;
+  for (char c : std::string("12*3\r")) EXPECT_TRUE(s.calc.numeKeyPress(c));
+  EXPECT_EQ(s.calc.Pantae, "36");
+  EXPECT_FALSE(s.calc.numeKeyPress('x'));
+  s.calc.numeKeyPress('\x1b');
+  EXPECT_EQ(s.calc.ultimaoperacion, "cancel");
+
+  // A key typed into a converter box: the calculator reacts, then undoes it.
+  Started box;
+  box.calc.numeKeyPress('7');
+  EXPECT_EQ(box.calc.nonumeros('7', false), '7');
+  EXPECT_EQ(box.calc.Pantae, "0");
+  EXPECT_EQ(box.calc.Labelinf(), "");
+  EXPECT_EQ(box.calc.nonumeros('.', false), ',');
+  EXPECT_EQ(box.calc.nonumeros('.', true), '.');
+}
+
+TEST(Calculator, Esnumero) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", true}, {"  ", true}, {" 1.234,5 ", true}, {"-1E+5", true}, {"12a", false}, {"1 2", false}, {"e", false},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(Calculator::esnumero(text), expected) << text;
+}
+
+TEST(Calculator, AmericanNotation) {
+  Started s(Notation::american());
+  s.calc.mascara = "#,##0.##";
+  s.press("1234 sep 5 + 1 =");
+  EXPECT_EQ(s.calc.Pantae, "1,235.5");
+  EXPECT_EQ(s.newHistory(), (std::vector<std::string>{"1234.5+1", "1235.5"}));
+  s.press("* 2 =");  // the grouped display reads back as 1235.5
+  EXPECT_EQ(s.calc.Pantae, "2,471");
+}
