@@ -1,11 +1,14 @@
 #include "cli.h"
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "base/faults.h"
+#include "base/services.h"
+#include "calc/calculator.h"
 #include "base/mask.h"
 #include "base/numberform.h"
 #include "base/numread.h"
@@ -28,6 +31,11 @@ constexpr std::string_view kUsage =
     "  format [--notation E|A] [--mask MASK | --style STYLE] VALUE ...\n"
     "      Prints each VALUE (written with '.' as decimal separator) in a\n"
     "      display form. STYLE is plain (default), expr, exp8, sci6, rnd2 or hex.\n"
+    "  keys [--notation E|A] KEY ...\n"
+    "      Replays keys on a freshly started calculator and prints the main\n"
+    "      display, the expression line and each history line. A KEY is one\n"
+    "      of the words back, clear, pi, e, 000, or characters of the keyboard\n"
+    "      map: 0-9 , . + - * / = ( ).\n"
     "  --help\n"
     "      Shows this text.\n"
     "\n"
@@ -182,6 +190,61 @@ int formatCommand(const std::vector<std::string>& args, std::ostream& out, std::
   return allValues ? 0 : 1;
 }
 
+// What the calculator would show in its notice window or message boxes goes
+// to the error stream.
+class StreamServices : public base::Services {
+public:
+  explicit StreamServices(std::ostream& err) : err_(err) {}
+  void notice(const std::string& text) override { err_ << "notice: " << text << "\n"; }
+  void message(const std::string& text) override { err_ << "message: " << text << "\n"; }
+  bool askYesNo(const std::string& question) override {
+    err_ << "question: " << question << "\n";
+    return false;
+  }
+  void setClipboardText(const std::string& text) override { clipboard_ = text; }
+  std::string clipboardText() override { return clipboard_; }
+  void beep() override {}
+
+private:
+  std::ostream& err_;
+  std::string clipboard_;
+};
+
+int keysCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options options;
+  if (const std::string problem = parseOptions(args, false, options); !problem.empty()) {
+    return usageError(err, problem);
+  }
+  if (options.mask) return usageError(err, "keys takes no --mask");
+
+  // Every key is checked before any is pressed, so a typo prints nothing.
+  std::vector<std::function<void(calc::Calculator&)>> keys;
+  for (const std::string& word : options.operands) {
+    using calc::EntryKey;
+    if (word == "back") keys.emplace_back([](calc::Calculator& c) { c.cancelaentClick(); });
+    else if (word == "clear") keys.emplace_back([](calc::Calculator& c) { c.inicia(); });
+    else if (word == "pi") keys.emplace_back([](calc::Calculator& c) { c.numeClick(EntryKey::Pi); });
+    else if (word == "e") keys.emplace_back([](calc::Calculator& c) { c.numeClick(EntryKey::E); });
+    else if (word == "000") keys.emplace_back([](calc::Calculator& c) { c.numeClick(EntryKey::Triple0); });
+    else {
+      for (char ch : word) {
+        if (std::string_view("0123456789,.+-*/=()").find(ch) == std::string_view::npos) {
+          return usageError(err, std::string("unknown key ") + ch);
+        }
+        keys.emplace_back([ch](calc::Calculator& c) { c.numeKeyPress(ch); });
+      }
+    }
+  }
+
+  StreamServices services(err);
+  calc::Calculator calculator(options.notation, services);
+  calculator.operarClick('=');  // as numira does when it starts
+  for (const auto& key : keys) key(calculator);
+  out << calculator.Pantae << "\n" << calculator.Labelinf() << "\n";
+  for (const std::string& line : calculator.Memo1) out << line << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -193,6 +256,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   }
   if (command == "eval") return evalCommand(args, in, out, err);
   if (command == "format") return formatCommand(args, out, err);
+  if (command == "keys") return keysCommand(args, out, err);
   return usageError(err, "unknown command " + command);
 }
 

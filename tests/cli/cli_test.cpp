@@ -110,3 +110,32 @@ TEST(Cli, UsageErrors) {
   EXPECT_NE(help.out.find("eval"), std::string::npos);
   EXPECT_NE(help.out.find("format"), std::string::npos);
 }
+
+TEST(Cli, Keys) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"keys", "1+2="}, "3.0\n1+2\n0\n0\n1+2\n3\n", ""},
+      {{"keys", "--notation", "E", "1+2="}, "3,0\n1+2\n0\n0\n1+2\n3\n", ""},
+      {{"keys", "2", "*", "(", "3", "+", "4", ")", "="}, "14.0\n2*(3+4)\n0\n0\n2*(3+4)\n14\n", ""},
+      {{"keys", "--notation", "E", "12", "pi"}, "123,14159265358979\n\n0\n0\nPi\n", ""},
+      {{"keys", "0,5", "back", "back", "5"}, "05\n\n0\n0\n", ""},
+      {{"keys", "((((1="}, "1\n((((1\n0\n0\n((((1\n", "notice: Parentesis no coinciden\n"},
+      {{"keys", "1/0="}, "0.0\n1/0\n0\n0\n1/0\n", "message: Error en expresi\u00f3n\n"},
+      {{"keys", "7", "clear"}, "0.0\n- Cancel \n0\n0\n", ""},
+      {{"keys", "000"}, "000\n\n0\n0\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 0);
+  }
+  const CliRun bad = runCli({"keys", "1", "x"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.out.empty());
+}
