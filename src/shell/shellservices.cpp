@@ -1,0 +1,15 @@
+#include "shellservices.h"
+
+#include <QString>
+
+#include "aviso.h"
+
+namespace numira::shell {
+
+NumiraServices::NumiraServices() : aviso_(std::make_unique<Taviso>()) {}
+
+NumiraServices::~NumiraServices() = default;
+
+void NumiraServices::notice(const std::string& text) { aviso_->muestraaviso(QString::fromStdString(text)); }
+
+}  // namespace numira::shell

@@ -1,0 +1,47 @@
+#include "qtservices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace numira::widgets {
+
+namespace {
+
+QString title() {
+  const QString name = QGuiApplication::applicationDisplayName();
+  return name.isEmpty() ? QStringLiteral("Numira") : name;
+}
+
+}  // namespace
+
+QWidget* QtServices::dialogParent() { return QApplication::activeWindow(); }
+
+void QtServices::notice(const std::string& text) {
+  QApplication::beep();
+  QMessageBox::information(dialogParent(), QStringLiteral("Información"), QString::fromStdString(text));
+}
+
+void QtServices::message(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, title(), QString::fromStdString(text), QMessageBox::Ok, dialogParent());
+  box.exec();
+}
+
+bool QtServices::askYesNo(const std::string& question) {
+  QMessageBox box(QMessageBox::Question, title(), QString::fromStdString(question),
+                  QMessageBox::Yes | QMessageBox::No, dialogParent());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtServices::setClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtServices::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtServices::beep() { QApplication::beep(); }
+
+}  // namespace numira::widgets

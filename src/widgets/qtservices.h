@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "base/services.h"
+
+class QWidget;
+
+namespace numira::widgets {
+
+// The desktop side of base::Services for the window programs: real Qt
+// dialogs, the system clipboard and the system beep. Dialogs are parented
+// to the active window so they open above it.
+class QtServices : public base::Services {
+public:
+  // A modal information box; the calculator program replaces it by its own
+  // notice window.
+  void notice(const std::string& text) override;
+  void message(const std::string& text) override;
+  bool askYesNo(const std::string& question) override;
+  void setClipboardText(const std::string& text) override;
+  std::string clipboardText() override;
+  void beep() override;
+
+protected:
+  static QWidget* dialogParent();
+};
+
+}  // namespace numira::widgets
