@@ -115,11 +115,14 @@ void Calculator::operarClick(char op) {
     return;
   }
   const std::string w = base::expressionForm(*v);
-  numeronuevo = true;
-  haycoma = false;
-  if (ultimaoperacion == "cancel") setLabelinf({});
 
   if (op != '=') {
+    // Showing the value again is the only step that can fault; it comes
+    // first so that a fault leaves the key without effect.
+    muestraenpantalla(activeDisplay());
+    numeronuevo = true;
+    haycoma = false;
+    if (ultimaoperacion == "cancel") setLabelinf({});
     const std::string o(1, op);
     if (ultimaoperacion == "=") {
       setLabelinf(w + o);  // the previous result starts a new chain
@@ -129,7 +132,6 @@ void Calculator::operarClick(char op) {
       setLabelinf(labelinf_ + w + o);
     }
     operandoprevio = *v;
-    muestraenpantalla(activeDisplay());
     ajustafuente();
     operandopuesto = true;
     ultimaoperacion = o;
@@ -137,6 +139,8 @@ void Calculator::operarClick(char op) {
     return;
   }
 
+  numeronuevo = true;
+  haycoma = false;
   if (ultimaoperacion == "cancel") setLabelinf("0");
   if (!operandopuesto || isOperator(ultimaoperacion)) setLabelinf(labelinf_ + w);
   if (ultimaoperacion != "=") Memo1.push_back(labelinf_);
@@ -148,8 +152,14 @@ void Calculator::operarClick(char op) {
   setLabelinf(labelinf_ + std::string(static_cast<std::size_t>(parentesisabiertos), ')'));
   parentesisabiertos = 0;
   calcu();
-  // An extended value shown by the fallback does not read back; it stays as it is.
-  if (displayValue(activeDisplay())) muestraenpantalla(activeDisplay());
+  // An extended value shown by the fallback does not read back, and a value
+  // that could not be shown was already reported by calcu: both stay as they are.
+  if (displayValue(activeDisplay())) {
+    try {
+      muestraenpantalla(activeDisplay());
+    } catch (const std::exception&) {
+    }
+  }
   ajustafuente();
   operandopuesto = true;
   ultimaoperacion = "=";

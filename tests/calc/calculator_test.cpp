@@ -299,3 +299,14 @@ TEST(Calculator, AmericanNotation) {
   s.press("* 2 =");  // the grouped display reads back as 1235.5
   EXPECT_EQ(s.calc.Pantae, "2,471");
 }
+
+TEST(Calculator, AnOperatorThatCannotShowItsValueChangesNothing) {
+  Started s;
+  s.calc.Pantae = "1E308";  // its local-currency value overflows
+  s.calc.numeronuevo = false;
+  const std::string line = s.calc.Labelinf();
+  EXPECT_THROW(s.calc.operarClick('+'), std::exception);
+  EXPECT_EQ(s.calc.Labelinf(), line);
+  EXPECT_FALSE(s.calc.numeronuevo);
+  EXPECT_EQ(s.calc.ultimaoperacion, "=");
+}
