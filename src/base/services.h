@@ -20,6 +20,9 @@ public:
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() = 0;
   virtual void beep() = 0;
+  // Opens a file with the desktop's handler, or starts a program, by name;
+  // false when that failed.
+  virtual bool openFile(const std::string& path) = 0;
 };
 
 }  // namespace numira::base

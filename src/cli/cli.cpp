@@ -204,6 +204,7 @@ public:
   void setClipboardText(const std::string& text) override { clipboard_ = text; }
   std::string clipboardText() override { return clipboard_; }
   void beep() override {}
+  bool openFile(const std::string&) override { return false; }
 
 private:
   std::ostream& err_;

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
@@ -43,5 +47,21 @@ void QtServices::setClipboardText(const std::string& text) {
 std::string QtServices::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 void QtServices::beep() { QApplication::beep(); }
+
+}  // namespace numira::widgets
+
+namespace numira::widgets {
+
+// A program file is started with its own folder as working folder; anything
+// else goes to the desktop's handler for its type.
+bool QtServices::openFile(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  const QFileInfo info(name);
+  if (info.isFile() && info.isExecutable()) {
+    return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+  }
+  if (!info.exists()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
 
 }  // namespace numira::widgets

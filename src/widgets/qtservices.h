@@ -21,6 +21,7 @@ public:
   void setClipboardText(const std::string& text) override;
   std::string clipboardText() override;
   void beep() override;
+  bool openFile(const std::string& path) override;
 
 protected:
   static QWidget* dialogParent();

@@ -23,8 +23,13 @@ public:
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::string clipboardText() override { return clipboard; }
   void beep() override { ++beeps; }
+  bool openFile(const std::string& path) override {
+    opened.push_back(path);
+    return openSucceeds;
+  }
 
-  std::vector<std::string> notices, messages, questions;
+  std::vector<std::string> notices, messages, questions, opened;
+  bool openSucceeds = true;
   std::deque<bool> answers;
   std::string clipboard;
   int beeps = 0;
