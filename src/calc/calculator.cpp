@@ -264,6 +264,99 @@ char Calculator::nonumeros(char c, bool keepsDot) {
   return c;
 }
 
+// ---------------------------------------------------------------- display modes
+
+// Leaving calculator mode: the local display comes back with the large font
+// and rounding to "up to n decimals".
+void Calculator::showPantap() {
+  pantapVisible = true;
+  if (redondeorequerido) {
+    redondeorequerido = false;
+    redondeo4Click();
+  }
+  decimalesEnabled = true;
+  font = DisplayFont::Large;
+}
+
+// The mode keys form one group: the pressed key is down, and `cal` up, before
+// its handler runs, so an "=" pressed on the way already derives the other
+// display. The input display changes only at the end, with `entradalocal`.
+void Calculator::pesetasClick() {
+  calculatorMode = indicDown = false;
+  if (!pantapVisible) showPantap();
+  if (Pantae.empty()) Pantae = "0";
+  pantapEnabled = true;
+  numeronuevo = true;
+  if (Pantap.empty()) Pantap = Pantae;
+  if (!operandopuesto) operarClick('=');  // still in euro input: Pantap gets the conversion
+  mode_ = DisplayMode::Local;
+  pesetasDown = true;
+  Memo1.push_back(simbolop);
+  splitterVisible = true;
+  Estado = "Modo " + simbolop + " ";
+  entradalocal = true;
+  changed();
+}
+
+void Calculator::eurosClick() {
+  calculatorMode = indicDown = pesetasDown = false;
+  if (!pantapVisible) {
+    showPantap();
+    operarClick('=');
+  }
+  numeronuevo = true;
+  if (!operandopuesto) {
+    // The local amount converted back with the factor as its field shows it
+    // (three decimals). Grouped text reads too; a factor of 0 derives nothing.
+    const std::optional<double> local = displayValue(Pantap);
+    if (Pantap.empty() || !local) {
+      operarClick('=');
+    } else {
+      const double f3 = base::roundToDecimals(cambio, 3);
+      Pantae = f3 == 0 ? "0" : base::formatMask(*local / f3, mascara, notation_);
+    }
+  }
+  mode_ = DisplayMode::Euro;
+  Memo1.push_back(simbolo_basep);
+  Estado = "Mode " + simbolo_basep;
+  Memo1.push_back(Estado);
+  entradalocal = false;
+  changed();
+}
+
+void Calculator::calClick() {
+  if (mode_ == DisplayMode::Local) Pantae = Pantap;
+  decimales = 0;  // "Complet." shown; the mask below is not rebuilt from it
+  mascara = "#,##0.############";
+  mode_ = DisplayMode::Calculator;
+  calculatorMode = indicDown = true;
+  pesetasDown = false;
+  splitterVisible = false;
+  pantapVisible = false;
+  ajustafuente();
+  Estado = "Modo Calc. ";
+  entradalocal = false;
+  changed();
+}
+
+void Calculator::pasaacalculadora() {
+  calClick();
+  Estado = indicHint;
+  Memo1.push_back(indicHint);
+  if (font == DisplayFont::Large) font = DisplayFont::Medium;
+  changed();
+}
+
+void Calculator::aplicacambio(const ExchangeRow& row) {
+  monedap = row.descripcio;
+  simbolo_basep = row.simbolo2;
+  simbolop = row.simbolo1;
+  cambio = row.valor;
+  changed();
+}
+
+std::string Calculator::cambiop() const { return base::formatMask(cambio, "#,##0.000", notation_); }
+
 // ---------------------------------------------------------------- display
 
 void Calculator::muestraenpantalla(std::string text) {

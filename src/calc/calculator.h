@@ -15,6 +15,18 @@ enum class DisplayColour { Navy, Red, Black };
 // Ordered from large to small: ajustafuente only ever moves down this list.
 enum class DisplayFont { Large = 0, Medium = 1, Small = 2 };
 
+// The three display modes: euro input with the local currency derived, local
+// input with the euro derived, and the calculator alone with side displays.
+enum class DisplayMode { Euro, Local, Calculator };
+
+// One row of the exchange table as the dual display uses it.
+struct ExchangeRow {
+  std::string descripcio;  // DESCRIPCIO
+  std::string simbolo2;    // euro-side symbol
+  std::string simbolo1;    // local symbol
+  double valor = 0;        // local units for one euro-side unit
+};
+
 // The keys that numeClick serves; the sender tells them apart.
 enum class EntryKey { D0, D1, D2, D3, D4, D5, D6, D7, D8, D9, Triple0, Pi, E, Backspace };
 
@@ -49,6 +61,22 @@ public:
   // boxes of other pages and returns the character the box should receive
   // ("." becomes the decimal separator unless `keepsDot`).
   char nonumeros(char c, bool keepsDot);
+
+  // ---- display modes
+  void pesetasClick();      // local-currency input
+  void eurosClick();        // euro input
+  void calClick();          // calculator mode
+  // The calculator key pressed on the user's behalf by keys that need it;
+  // the window shows the key pressed for a moment.
+  void pasaacalculadora();
+  // Makes a row of the exchange table the one in use.
+  void aplicacambio(const ExchangeRow& row);
+  DisplayMode mode() const { return mode_; }
+  // The factor as its field shows it: three decimals with grouping.
+  std::string cambiop() const;
+  // Hints the row in use gives the mode entries and keys.
+  std::string euros2Hint() const { return calHint.substr(0, 4) + " " + simbolo_basep; }
+  std::string pesetas2Hint() const { return calHint.substr(0, 4) + " " + simbolop; }
 
   // ---- display formatting
   // Shows a value: writes it into the input display, fills the side
@@ -95,11 +123,19 @@ public:
   bool pantapEnabled = true;
   std::string Estado = "Numira";  // the status label
 
-  // State that later pages own; model state until they arrive.
-  double cambio = 166.386;       // exchange factor of the local currency
+  // Dual display. The three flags follow the mode (set by the mode keys).
+  double cambio = 166.386;       // exchange factor F of the row in use
   bool calculatorMode = false;   // the key `cal` is down
   bool indicDown = false;        // the calculator-mode indicator `indic`
   bool pesetasDown = false;      // the local-currency key is down
+  bool pantapVisible = true;
+  bool splitterVisible = true;   // `Splitterdisplays`
+  bool decimalesEnabled = true;
+  std::string monedap = "€ -> España - Pesetas";
+  std::string simbolo_basep = "€";  // caption of `euros` and `Indie`
+  std::string simbolop = "Pts";     // caption of `pesetas` and `Indip`
+  std::string calHint = "Modo Calculadora";              // hint of `cal`
+  std::string indicHint = "Modo calculadora automático";  // hint of `indic`
   double siScratch = 0;          // value shared with the SI converter
 
   // Texts the language files replace.
@@ -122,6 +158,9 @@ private:
   void Parser1ParserError();
   void changed();
 
+  void showPantap();
+
+  DisplayMode mode_ = DisplayMode::Euro;
   base::Notation notation_;
   base::Services& services_;
   std::string labelinf_;

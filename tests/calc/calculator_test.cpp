@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -309,4 +310,81 @@ TEST(Calculator, AnOperatorThatCannotShowItsValueChangesNothing) {
   EXPECT_EQ(s.calc.Labelinf(), line);
   EXPECT_FALSE(s.calc.numeronuevo);
   EXPECT_EQ(s.calc.ultimaoperacion, "=");
+}
+
+TEST(Calculator, DisplayModes) {
+  struct Case {
+    std::string name;
+    std::function<void(Started&)> steps;
+    std::string pantae, pantap;
+    numira::calc::DisplayMode mode;
+    std::string estado;
+  };
+  using numira::calc::DisplayMode;
+  const Case cases[] = {
+      {"euro mode, 10 =", [](Started& s) { s.press("10 ="); }, "10", "1.663,86", DisplayMode::Euro, ""},
+      {"type 10, then Pts", [](Started& s) { s.press("10"); s.calc.pesetasClick(); },
+       "10", "1.663,86", DisplayMode::Local, "Modo Pts "},
+      {"local mode, 1000, then the euro key",
+       [](Started& s) { s.calc.pesetasClick(); s.press("1000"); s.calc.eurosClick(); },
+       "6,01", "1000", DisplayMode::Euro, "Mode €"},
+      {"local mode, then Calc", [](Started& s) { s.calc.pesetasClick(); s.press("25"); s.calc.calClick(); },
+       "25", "25", DisplayMode::Calculator, "Modo Calc. "},
+      {"calculator mode, then the euro key", [](Started& s) { s.calc.calClick(); s.press("4"); s.calc.eurosClick(); },
+       "4", "665,544", DisplayMode::Euro, "Mode €"},  // the calculator mask stays
+      {"a key that needs calculator mode", [](Started& s) { s.calc.pasaacalculadora(); },
+       "0", "0", DisplayMode::Calculator, "Modo calculadora automático"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started s;
+    s.calc.mascara = "#,##0.##";
+    c.steps(s);
+    EXPECT_EQ(s.calc.Pantae, c.pantae);
+    if (s.calc.pantapVisible) {
+      EXPECT_EQ(s.calc.Pantap, c.pantap);
+    }
+    EXPECT_EQ(s.calc.mode(), c.mode);
+    if (!c.estado.empty()) {
+      EXPECT_EQ(s.calc.Estado, c.estado);
+    }
+    EXPECT_EQ(s.calc.entradalocal, c.mode == DisplayMode::Local);
+    EXPECT_EQ(s.calc.pantapVisible, c.mode != DisplayMode::Calculator);
+  }
+}
+
+TEST(Calculator, ModeDetails) {
+  Started s;
+  s.calc.calClick();
+  EXPECT_EQ(s.calc.mascara, "#,##0.############");
+  EXPECT_EQ(s.calc.decimales, 0);
+  s.press("1 / 3 =");
+  EXPECT_EQ(s.calc.Pantae, "0,333333333333");
+  EXPECT_EQ(s.calc.hexa, "0");
+  s.calc.pasaacalculadora();
+  EXPECT_EQ(s.calc.Memo1.back(), "Modo calculadora automático");
+
+  // Leaving calculator mode unticks "Requeridos" and rebuilds the mask.
+  Started t;
+  t.calc.decimales = 3;
+  t.calc.redondeorequerido = true;
+  t.calc.calClick();
+  t.calc.pesetasClick();
+  EXPECT_FALSE(t.calc.redondeorequerido);
+  EXPECT_EQ(t.calc.font, DisplayFont::Large);
+
+  // A row applied: its symbols and factor; the mode hints follow it.
+  Started u;
+  u.calc.aplicacambio({"€ -> Alemania - Marcos", "€", "DM", 1.95583});
+  EXPECT_EQ(u.calc.cambiop(), "1,956");
+  EXPECT_EQ(u.calc.pesetas2Hint(), "Modo DM");
+  u.calc.mascara = "#,##0.##";
+  u.press("100 =");
+  EXPECT_EQ(u.calc.Pantap, "195,58");
+  // A factor of 0 converts nothing back and shows 0.
+  u.calc.aplicacambio({"x", "€", "X", 0});
+  u.calc.pesetasClick();
+  u.press("5");
+  u.calc.eurosClick();
+  EXPECT_EQ(u.calc.Pantae, "0");
 }
