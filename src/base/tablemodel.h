@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+#include "table.h"
+
+namespace numira::base {
+
+// A table as rows and columns for a grid. Columns are fields (all fields in
+// order unless chosen); rows are the table's visible records in its order.
+//
+// Edits are made on the table's current record the way grids post them:
+// editing a cell makes its row current (posting an edit in progress on
+// another row) and changes the record without posting it. The edit is posted
+// when the grid moves to another row (setCurrentRow), on Enter and when the
+// editor is left (submit); revert cancels it.
+class TableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+public:
+  explicit TableModel(Table& table, QObject* parent = nullptr);
+
+  // Chooses the columns by field name; an empty list shows every field.
+  void setColumns(const QStringList& fields);
+  int fieldOfColumn(int column) const;
+  Table& table() const { return table_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  int currentRow() const { return table_.currentRow(); }
+  // Moves the table to a row, posting an edit in progress on the row left.
+  bool setCurrentRow(int row);
+  bool submit() override;  // posts the edit in progress
+  void revert() override;  // cancels it
+
+  QString lastError() const { return lastError_; }
+
+signals:
+  void currentRowChanged(int row);
+
+private:
+  void resolveColumns();
+
+  Table& table_;
+  QStringList chosen_;
+  std::vector<int> columns_;
+  QString lastError_;
+};
+
+}  // namespace numira::base

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "base/table.h"
+
+namespace numira::organizer {
+
+// The data module of the main program: the eight tables of the organizer and
+// the reference lists, each backed by one file in the base folder (the
+// program's working folder). Every table starts closed and is opened by the
+// code that first uses it (Table::open; opening an open table does nothing).
+// Closing the module writes back every open table holding changes; a table
+// that was never opened is not written.
+class DataModule1 {
+public:
+  explicit DataModule1(const QString& baseFolder);
+  ~DataModule1();
+  DataModule1(const DataModule1&) = delete;
+  DataModule1& operator=(const DataModule1&) = delete;
+
+  base::Table Direccio;     // address book, "DIRECCIO.xml"
+  base::Table Tareas;       // task list, "TAREAS.xml"
+  base::Table Notas;        // notes, "NOTAS.XML"
+  base::Table caja;         // cash book, "caja.xml"
+  base::Table cambios;      // exchange rates of the dual display, "Cambios.xml"
+  base::Table Tablectes;    // physical constants, "Constante.xml"
+  base::Table papel;        // paper sizes, "Papel.xml"
+  base::Table TableTallas;  // clothing and shoe sizes, "tallas.xml"
+
+  QString baseFolder() const { return baseFolder_; }
+  std::vector<base::Table*> tables();
+  base::Table* table(const QString& name);  // by name, without regard to case
+
+  // The page of the address page control that is active (0 "Correo",
+  // 1 "Web"); the window sets it. A new address belongs to this page.
+  std::function<int()> activeAddressPage;
+  // Told about every table that could not be written back.
+  std::function<void(const QString& table, const QString& message)> onWriteFailed;
+
+  // Writes back and closes every open table. False when any write failed;
+  // such a table stays open, and each failure reaches onWriteFailed and
+  // errors ("table: message").
+  bool closeAll(QStringList* errors = nullptr);
+
+  // Calculated fields and after-insert rule of the tables.
+  void papelCalcFields(base::CalcRecord& record);
+  void cajaCalcFields(base::CalcRecord& record);
+  void DireccioAfterInsert(base::Table& table);
+
+private:
+  void define();
+  QString baseFolder_;
+};
+
+}  // namespace numira::organizer
