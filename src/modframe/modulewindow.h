@@ -1,11 +1,115 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
+#include <QWidget>
+
+#include "base/inifile.h"
+#include "base/services.h"
+#include "modframe/framerules.h"
+#include "modframe/moduleinfo.h"
+
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class QTextBrowser;
+class QToolButton;
+
+namespace numira::widgets {
+class NumericEdit;
+class TabBar;
+}  // namespace numira::widgets
 
 namespace numira::modframe {
 
-// Starts a program whose window is not built yet: an empty main window with
-// the given title. Returns the application's exit code.
-int runPlaceholderWindow(int argc, char** argv, const QString& applicationName, const QString& title);
+class PrintService;
+
+// The main window `TForm1` of a module: borderless, with a title bar of its
+// own (the drag handle and status label `Estado`, the picture
+// `Imagetitulo`, the system buttons), the module's page controls with the
+// tab bars that stand for their tabs, the precision selector, the print
+// view and, in `estadistica`, the calculator dialog, the width grip and the
+// document viewer of the page "Conceptos". The pages of the modules add
+// their controls to the pages this window builds.
+class ModuleWindow : public QWidget {
+  Q_OBJECT
+
+public:
+  ModuleWindow(Module module, QString programFolder, base::Services& services, PrintService& printer,
+               QWidget* parent = nullptr);
+  ~ModuleWindow() override;
+
+  Module module() const { return module_; }
+  QString moduleTitle() const { return titulo_; }
+  // `polinomio`: the mask results are written with.
+  QString displayMask() const { return precision_.mask(); }
+  // The precision last applied by `deci1`.
+  int precisionDecimals() const { return precision_.decimals(); }
+
+  QStackedWidget* pageControl(const QString& name) const;
+  widgets::TabBar* tabBar(const QString& name) const;
+  QWidget* page(const QString& name) const;
+
+  // Handlers of the frame, named as the controls' events.
+  void DisplayHint(const QString& hint);
+  void deci1Change();
+  void suma1Change(widgets::NumericEdit* edit);
+  void impri1Click();
+  void MaximizarClick();
+  void salir2Click();
+  void Calculator1Click();
+  // `Infor1`, `Infor2`, `Infor3`: the help page at the sender's topic.
+  void Infor2Click(QObject* sender);
+
+  // Result fields of `estadistica` share suma1Change; the pages register
+  // theirs (the window registers the tag-1 fields it finds at creation).
+  void registerResultEdit(widgets::NumericEdit* edit);
+
+  // Restores a minimised window and brings it to the front (a second start
+  // of the same program file asks for this).
+  void bringToFront();
+
+signals:
+  // The active page of a page control changed (pages react to being shown).
+  void pageShown(const QString& pageName);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  void buildTitleBar();
+  void buildPages();
+  void buildEstadisticaPages();
+  void buildPolinomioPages();
+  void buildGeometriaPages();
+  void FormCreate();
+  void openHelp(const QString& anchor);
+  void restoreTypedPrecision();
+  bool handleDrag(QWidget* handle, QEvent* event);
+  void updateMaximizeIcon();
+
+  Module module_;
+  QString folder_;
+  base::Services& services_;
+  PrintService& printer_;
+  PrecisionSelector precision_;
+
+  QString titulo_;
+  bool arrastrando_ = false;  // the drag flag
+  QPoint origen_;             // mouse position where the drag started
+  bool centred_ = false;
+
+  QWidget* Paneltitulo_ = nullptr;
+  QLabel* Imagetitulo_ = nullptr;
+  QLabel* Estado_ = nullptr;
+  QWidget* Panelsistema_ = nullptr;
+  QToolButton* Maximizar_ = nullptr;
+  QComboBox* deci1_ = nullptr;
+  QWidget* Panel1_ = nullptr;
+  QLabel* Image5_ = nullptr;
+  QTextBrowser* browser_ = nullptr;
+};
 
 }  // namespace numira::modframe

@@ -1,5 +1,5 @@
-#include "modframe/modulewindow.h"
+#include "modframe/run.h"
 
 int main(int argc, char** argv) {
-  return numira::modframe::runPlaceholderWindow(argc, argv, QStringLiteral("polinomio"), QStringLiteral("Polinomios"));
+  return numira::modframe::runModule(argc, argv, numira::modframe::Module::Polinomio);
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "base/inifile.h"
+#include "modframe/moduleinfo.h"
+
+namespace numira::modframe {
+
+// The file of the given name in a folder, found without regard to case;
+// empty when there is none.
+QString findFileNoCase(const QString& folder, const QString& fileName);
+
+// The language code of the suite: key `idioma` of section `Inicio` in
+// "Numira.ini" of the program folder, "espa" when the file or key is
+// missing. Modules only read it.
+QString languageCode(const QString& programFolder);
+
+// The language name a module opens for a code: `estadistica` and
+// `geometria` read "Cata" for any case of "vale"; `polinomio` keeps the code.
+QString moduleLanguageName(Module module, const QString& code);
+
+// The module language file of a code ("langs/" + name + "_mod.lng", found
+// without regard to case), or empty when there is none.
+QString moduleLanguageFile(const QString& programFolder, Module module, const QString& code);
+
+// Reads the module language file of the suite's language; a missing file
+// reads as empty, so every lookup keeps its built-in text.
+base::IniFile loadModuleLanguage(const QString& programFolder, Module module);
+
+// How the translation rules treat a control.
+enum class ControlKind {
+  Label,
+  StaticText,
+  TabSheet,
+  LabeledEdit,  // a text field with a caption label of its own
+  NumericEdit,
+  UpDown,
+  CollapsibleGroupBox,
+  GroupBox,
+  Other,
+};
+
+// The texts of one control that the rules read and write. For a labelled
+// edit, `caption` and `hint` are those of its label.
+struct ControlTexts {
+  ControlKind kind = ControlKind::Other;
+  int tag = 0;
+  QString caption;
+  QString hint;
+};
+
+// The hint the first pass of `estadistica` gives before translating: labels
+// with tag 0 and a caption longer than one character, and plain group boxes
+// with a caption, take their caption as hint.
+void firstHintPass(std::vector<ControlTexts>& controls);
+
+// The translation pass of a module over the controls in creation order;
+// for each control the first rule of its module that applies wins. Lookups
+// read the module's section with the current text as default.
+void translationPass(Module module, const base::IniFile& file, std::vector<ControlTexts>& controls);
+
+// The hint of value fields (`valorinput` of section INFOR).
+QString valueInputHint(const base::IniFile& file);
+
+// The module title (title key, default the window caption).
+QString moduleTitle(Module module, const base::IniFile& file);
+
+// The page caption for page `page` of page control `control` (see pageKey),
+// the current caption when the page has no key or the file lacks it.
+QString pageCaption(Module module, const base::IniFile& file, int control, int page, const QString& current);
+
+}  // namespace numira::modframe

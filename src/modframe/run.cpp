@@ -1,0 +1,35 @@
+#include "run.h"
+
+#include <QApplication>
+
+#include "base/paths.h"
+#include "modframe/hints.h"
+#include "modframe/modulewindow.h"
+#include "modframe/printview.h"
+#include "platform/singleinstance.h"
+#include "widgets/qtservices.h"
+
+namespace numira::modframe {
+
+int runModule(int argc, char** argv, Module module) {
+  const ModuleInfo& info = moduleInfo(module);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(info.program);
+  QApplication::setApplicationDisplayName(info.caption);
+
+  // The lock names differ from the main program's, so a module never takes
+  // its place; a second start of this file wakes the running copy.
+  platform::SingleInstance instance(info.lockName, QCoreApplication::applicationFilePath());
+  if (instance.start() != platform::SingleInstance::Outcome::First) return 0;
+
+  installModuleHints(app);
+  widgets::QtServices services;
+  QtPrintService printer;
+  ModuleWindow window(module, base::programFolder(), services, printer);
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window,
+                   [&window] { window.bringToFront(); });
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace numira::modframe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "base/inifile.h"
+#include "modframe/moduleinfo.h"
+
+class QWidget;
+
+namespace numira::modframe {
+
+// The window side of the language rules (language.h): reads the texts of
+// the controls of a window in creation order, runs the rules and writes the
+// texts back. A control's kind comes from its class, or from its dynamic
+// property "kind" ("statictext", "tabsheet", "editlabel") where one Qt class
+// serves several kinds. A tab sheet's caption is its window title.
+
+// The first hint pass of `estadistica`.
+void applyFirstHintPass(QWidget* window);
+
+// The translation pass of a module. Collapsible group boxes also get their
+// fold handlers (hand cursor while folded, arrow while open) and glyphs.
+void applyTranslationPass(QWidget* window, Module module, const base::IniFile& file);
+
+// Gives each page of a page control the caption of its key (pageKey).
+void applyPageCaptions(QWidget* window, Module module, const base::IniFile& file);
+
+}  // namespace numira::modframe
