@@ -1,29 +1,50 @@
 #include "form1.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
+
+#include "shell/hintstyle.h"
+#include "shell/skins.h"
+#include "shell/skinsurface.h"
+#include "widgets/tabbar.h"
 
 namespace numira::shell {
 
@@ -33,18 +54,39 @@ using calc::DisplayColour;
 using calc::DisplayFont;
 using calc::EntryKey;
 
-constexpr int kKeyWidth = 54;
-constexpr int kKeyHeight = 42;
-constexpr int kKeySpacing = 6;
+constexpr int kKeyWidth = 46;
+constexpr int kKeyHeight = 34;
+constexpr int kKeySpacing = 5;
 constexpr int kPadMargin = 8;
+constexpr int kPanel1Width = 340;      // the keypad panel; the standard view is this wide + 1
+constexpr int kSideWidth = kPanel1Width - 2 * kPadMargin - 4 * kKeyWidth - 3 * kKeySpacing - 8;
+constexpr int kDisplaysWidth = kPanel1Width - 16;
+constexpr int kPantaeHeight = 46;
+constexpr int kPantapHeight = 36;      // set again by the large display font
+constexpr int kDisplaysMargin = 5;
+constexpr int kDisplaysSpacing = 4;
+constexpr int kLabelinfHeight = 24;
+constexpr int kTitleHeight = 26;       // title strip with the status label
+constexpr int kToolBarHeight = 28;
+constexpr int kDisplayGap = 8;         // between the tool strip and the display panel
+constexpr int kFoldPanelWidth = 28;
+constexpr int kWidthHandle = 7;
+constexpr int kTabBar1Height = 21;
+constexpr int kTabBarHeight = 25;      // TabBar2, TabBar3
 
-// The look of the keypad: plain digit keys, tinted operator keys and a
-// coloured equals key. Sizes are set in code so the grid stays regular.
+const QColor kWindowColour(0xe4, 0xe8, 0xee);
+const QColor kPanel1Colour(219, 220, 227);
+const QColor kStripColour(0xd5, 0xdb, 0xe4);
+
+const char* const kStatusTitle = "Numira";
+
+// The look of the window's controls. Sizes are set in code so the grid
+// stays regular; backgrounds that carry the skin are painted, not styled.
 const char* const kKeyStyle = R"(
-#Panel1, #trigono { background: rgb(219, 220, 227); border: none; border-radius: 8px; }
+#trigono { background: transparent; border: none; }
 #Panel1 QPushButton, #trigono QPushButton {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eef0f4);
-  border: 1px solid #aeb4c0; border-radius: 6px; color: #1f2935; font-size: 15pt;
+  border: 1px solid #aeb4c0; border-radius: 6px; color: #1f2935; font-size: 14pt;
 }
 #Panel1 QPushButton:pressed, #trigono QPushButton:pressed { background: #cfd5df; }
 #Panel1 QPushButton[keyKind="function"] { color: #b3261e; font-weight: bold; }
@@ -58,10 +100,34 @@ const char* const kKeyStyle = R"(
   border-color: #1f4f99;
 }
 #Panel1 QPushButton[keyKind="equals"]:pressed { background: #1f4f99; }
-#trigono QPushButton { font-size: 13pt; color: #2a3d5c; }
-#Estado { background: #27374d; color: #f2f5f9; padding: 5px 10px; }
-#displays { background: #cfd6df; border: 1px solid #a3adba; border-radius: 6px; }
-#Labelinf { background: #f7f8fa; border: 1px solid #c3c9d2; border-radius: 4px; padding: 2px 6px; color: #33414f; }
+#trigono QPushButton { font-size: 12pt; color: #2a3d5c; }
+#Estado { background: transparent; color: #f2f5f9; padding: 0px 8px; }
+#displays { background: rgba(207, 214, 223, 235); border: 1px solid #a3adba; border-radius: 6px; }
+#Labelinf { background: #f7f8fa; border: 1px solid #c3c9d2; border-radius: 4px; padding: 0px 6px; color: #33414f; }
+#memobox, #GroupDecimales, #Panelctes {
+  background: rgba(247, 248, 250, 215); border: 1px solid #aab3bf; border-radius: 6px;
+  margin-top: 9px; padding-top: 4px; font-size: 8pt; color: #33414f;
+}
+#memobox::title, #GroupDecimales::title, #Panelctes::title {
+  subcontrol-origin: margin; left: 8px; padding: 0px 3px;
+}
+#Imagetitulo2 QToolButton { background: transparent; border: 1px solid transparent; border-radius: 3px; }
+#Imagetitulo2 QToolButton:hover { background: rgba(255, 255, 255, 40); border-color: rgba(255, 255, 255, 70); }
+#Imagetitulo2 QToolButton:checked { background: rgba(255, 255, 255, 70); border-color: rgba(255, 255, 255, 110); }
+#salir2:hover { background: #c8423a; }
+#ToolBar1 { background: transparent; border: none; border-bottom: 1px solid #b9c1cc; spacing: 1px; padding: 0px; }
+#ToolBar1 QMenuBar { background: transparent; font-size: 9pt; }
+#ToolBar1 QMenuBar::item { padding: 2px 8px; margin: 1px 1px; border-radius: 3px; color: #1f2935; }
+#ToolBar1 QMenuBar::item:selected { background: rgba(61, 127, 224, 60); }
+#PageControl1::pane, #Pagecontrol2::pane, #Pagecontrol3::pane { border: 1px solid #aab3bf; background: #f7f8fa; }
+#TabBar1, #TabBar2, #TabBar3 { font-size: 8pt; }
+#TabBar1::tab, #TabBar2::tab, #TabBar3::tab {
+  background: rgba(247, 248, 250, 150); border: 1px solid #aab3bf; border-bottom: none;
+  border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 0px 7px; margin-right: 1px; color: #33414f;
+}
+#TabBar1::tab:selected, #TabBar2::tab:selected, #TabBar3::tab:selected { background: #f7f8fa; color: #10243f; }
+#TabBar1::tab:hover, #TabBar2::tab:hover, #TabBar3::tab:hover { background: #ffffff; }
+#Image3 { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #c4ccd7, stop:0.5 #eef1f5, stop:1 #aab3bf); }
 )";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -143,6 +209,98 @@ QIcon glyphIcon(char op, const QColor& colour) {
   return QIcon(pixmap);
 }
 
+// Drawn icons of the title strip, the tool strip and the fold panel.
+enum class Glyph { Standard, Extended, Compact, Iconized, Minimize, Close, Convert, Units, Clock, Calendar,
+                   Addresses, Notes, Fold, History, Constants };
+
+QIcon stripIcon(Glyph glyph, const QColor& colour) {
+  const qreal ratio = qApp->devicePixelRatio();
+  QPixmap pixmap(QSize(16, 16) * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QColor fill(colour.red(), colour.green(), colour.blue(), 70);
+  switch (glyph) {
+    case Glyph::Standard:
+      p.drawRect(QRectF(4.5, 2.5, 7, 11));
+      p.fillRect(QRectF(4.5, 2.5, 7, 3), colour);
+      break;
+    case Glyph::Extended:
+      p.drawRect(QRectF(1.5, 3.5, 13, 9));
+      p.fillRect(QRectF(1.5, 3.5, 5, 9), fill);
+      p.drawLine(QPointF(6.5, 3.5), QPointF(6.5, 12.5));
+      break;
+    case Glyph::Compact:
+      p.drawRect(QRectF(3.5, 5.5, 9, 5));
+      p.fillRect(QRectF(3.5, 5.5, 9, 2), colour);
+      break;
+    case Glyph::Iconized: p.drawLine(QPointF(4, 12), QPointF(12, 12)); p.drawRect(QRectF(5.5, 4.5, 5, 4)); break;
+    case Glyph::Minimize: p.drawLine(QPointF(4, 11), QPointF(12, 11)); break;
+    case Glyph::Close:
+      p.setPen(QPen(colour, 1.7, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+      p.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+      break;
+    case Glyph::Convert:
+      p.drawLine(QPointF(3, 5.5), QPointF(13, 5.5));
+      p.drawLine(QPointF(10, 2.5), QPointF(13, 5.5));
+      p.drawLine(QPointF(3, 10.5), QPointF(13, 10.5));
+      p.drawLine(QPointF(3, 10.5), QPointF(6, 13.5));
+      break;
+    case Glyph::Units:
+      p.drawRect(QRectF(1.5, 5.5, 13, 5));
+      for (int x = 4; x <= 12; x += 2) p.drawLine(QPointF(x, 5.5), QPointF(x, x % 4 == 0 ? 8.5 : 7.5));
+      break;
+    case Glyph::Clock:
+      p.drawEllipse(QPointF(8, 8.5), 5.5, 5.5);
+      p.drawLine(QPointF(8, 8.5), QPointF(8, 5));
+      p.drawLine(QPointF(8, 8.5), QPointF(10.5, 9.5));
+      p.drawLine(QPointF(6.5, 1.5), QPointF(9.5, 1.5));
+      break;
+    case Glyph::Calendar:
+      p.drawRect(QRectF(2.5, 3.5, 11, 10));
+      p.fillRect(QRectF(2.5, 3.5, 11, 3), colour);
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) p.fillRect(QRectF(4.5 + x * 2.7, 8 + y * 2.5, 1.6, 1.5), colour);
+      break;
+    case Glyph::Addresses:
+      p.drawRoundedRect(QRectF(1.5, 3.5, 13, 9), 1.5, 1.5);
+      p.drawEllipse(QPointF(5.5, 7), 1.6, 1.6);
+      p.drawLine(QPointF(3.5, 11), QPointF(7.5, 11));
+      p.drawLine(QPointF(9.5, 6.5), QPointF(12.5, 6.5));
+      p.drawLine(QPointF(9.5, 9), QPointF(12.5, 9));
+      break;
+    case Glyph::Notes:
+      p.drawRect(QRectF(3.5, 1.5, 9, 13));
+      for (int y = 5; y <= 11; y += 3) p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+      break;
+    case Glyph::Fold:
+      p.drawLine(QPointF(10, 3), QPointF(5, 8));
+      p.drawLine(QPointF(5, 8), QPointF(10, 13));
+      break;
+    case Glyph::History:
+      for (int y = 4; y <= 12; y += 4) p.drawLine(QPointF(3, y), QPointF(13, y));
+      break;
+    case Glyph::Constants: {
+      QFont font(QStringLiteral("DejaVu Serif"));
+      font.setPixelSize(13);
+      font.setBold(true);
+      p.setFont(font);
+      p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString(QChar(0x03C0)));
+      break;
+    }
+  }
+  p.end();
+  return QIcon(pixmap);
+}
+
+void nameControl(QObject* control, const char* name, int tag = 0) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setProperty("tag", tag);
+}
+
 // The character a key press stands for in the calculator's keyboard map:
 // Enter, Backspace and Esc as control characters, otherwise the printable
 // ASCII character typed; 0 for anything else.
@@ -181,8 +339,22 @@ public:
   explicit KeyPreview(TForm1* form) : QObject(form), form_(form) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    return form_->numeKeyPress(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::KeyPress: return form_->numeKeyPress(widget, *static_cast<QKeyEvent*>(event));
+      // The status line follows the hint of the control under the mouse.
+      case QEvent::Enter:
+        if (widget->window() == form_) form_->showStatusHint(widget);
+        return false;
+      case QEvent::Leave:
+        if (widget->window() == form_) form_->showStatusHint(nullptr);
+        return false;
+      case QEvent::ToolTip:
+        if (widget->window() != form_) return false;
+        return showHint(widget, static_cast<QHelpEvent*>(event)->globalPos());
+      default: return false;
+    }
   }
 
 private:
@@ -192,57 +364,476 @@ private:
 TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent)
     : QMainWindow(parent), calc_(calc), services_(services) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Numira"));
+  setWindowTitle(QString::fromLatin1(kStatusTitle));
+  // No system frame: the window carries its own title strip. The
+  // background is translucent so a skin can leave the keypad see-through;
+  // every visible part paints itself.
+  setWindowFlag(Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setMinimumSize(120, 40);
+  installHintStyle(*qApp);
 
-  auto* central = new QWidget(this);
-  central->setObjectName(QStringLiteral("central"));
-  central->setStyleSheet(QString::fromLatin1(kKeyStyle));
+  programFolder_ = QCoreApplication::applicationDirPath();
+  chooseFile = [this](const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(this, title, folder, filter);
+  };
+  stayOnTopAllowed = [] { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); };
 
-  Estado = new QLabel(central);
-  Estado->setObjectName(QStringLiteral("Estado"));
-  QFont estadoFont = Estado->font();
-  estadoFont.setBold(true);
-  Estado->setFont(estadoFont);
+  central_ = new SkinSurface(this);
+  central_->setObjectName(QStringLiteral("central"));
+  central_->setColour(kWindowColour);
+  central_->setStyleSheet(QString::fromLatin1(kKeyStyle));
 
-  buildDisplays(central);
+  buildTitleStrip(central_);
+  buildToolBar(central_);
 
-  Labelinf = new QLineEdit(central);
+  calcColumn_ = new QWidget(central_);
+  calcColumn_->setObjectName(QStringLiteral("calcColumn"));
+  Imagef4 = new SkinSurface(calcColumn_);
+  nameControl(Imagef4, "Imagef4");
+  Imagef4->setColour(kStripColour);
+  buildDisplays(Imagef4);
+
+  Labelinf = new QLineEdit(Imagef4);
   Labelinf->setObjectName(QStringLiteral("Labelinf"));
   Labelinf->setReadOnly(true);
   Labelinf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Labelinf->setFont(monoFont(11));
+  Labelinf->setFont(monoFont(10));
+  Labelinf->setFixedSize(kDisplaysWidth, kLabelinfHeight);
   Labelinf->setMouseTracking(true);
   Labelinf->installEventFilter(this);
 
-  auto* lower = new QHBoxLayout;
-  lower->setSpacing(10);
-  lower->addWidget(buildKeypad(central), 0, Qt::AlignTop);
-  lower->addWidget(buildSidePanel(central), 1);
+  auto* strip = new QVBoxLayout(Imagef4);
+  strip->setContentsMargins(8, kDisplayGap, 8, 6);
+  strip->setSpacing(6);
+  strip->addWidget(displays, 0, Qt::AlignLeft);
+  strip->addWidget(Labelinf, 0, Qt::AlignLeft);
+  Imagef4->setFixedHeight(kDisplayGap + displays->height() + 6 + kLabelinfHeight + 6);
 
-  auto* body = new QVBoxLayout;
-  body->setContentsMargins(10, 10, 10, 10);
-  body->setSpacing(8);
-  body->addWidget(displays);
-  body->addWidget(Labelinf);
-  body->addLayout(lower);
+  auto* keypad = buildKeypad(calcColumn_);
+  auto* column = new QVBoxLayout(calcColumn_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(Imagef4);
+  column->addWidget(keypad);
+  column->addStretch();
 
-  auto* outer = new QVBoxLayout(central);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(Estado);
-  outer->addLayout(body);
-  setCentralWidget(central);
+  Paneldespliega = buildFoldPanel(central_);
+  buildPages(central_);
+
+  setCentralWidget(central_);
+  central_->installEventFilter(this);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  struct PopupEntry {
+    const char* name;
+    const char* caption;
+    QAction* view;
+  };
+  const PopupEntry popupEntries[] = {
+      {"Estandar2", "Estándar", estandard1},
+      {"Extendida2", "Extendida", extendida1},
+      {"Compacta2", "Compacta", compacta1},
+      {"Minimizada2", "Iconizada", minimizada1},
+  };
+  for (const PopupEntry& entry : popupEntries) {
+    auto* action = PopupMenu1->addAction(QString::fromUtf8(entry.caption));
+    nameControl(action, entry.name);
+    connect(action, &QAction::triggered, entry.view, &QAction::trigger);
+  }
+
+  // The surfaces a left press drags the window by.
+  for (QWidget* surface : std::initializer_list<QWidget*>{Imagetitulo2, Estado, ToolBar1, Imagef4, displays, Pantae,
+                                                           Pantap, memobox, GroupDecimales}) {
+    surface->installEventFilter(this);
+  }
+  Pantae->setMouseTracking(true);
+  Pantap->setMouseTracking(true);
 
   qApp->installEventFilter(new KeyPreview(this));
 
   calc_.onChanged = [this] { render(); };
   render();
+  applySkin(QString());
+  applyButtonPictures();
+  Fuentegrande1Click();
+  Transparente1Click(0);
+  TabBar1->setCurrentIndex(0);
+  TabBar2->setCurrentIndex(0);
+  Estandard1Click();
 }
 
 TForm1::~TForm1() { calc_.onChanged = nullptr; }
+
+QToolButton* TForm1::makeStripButton(QWidget* parent, const char* name, const QString& caption,
+                                     const QString& hint) {
+  auto* button = new QToolButton(parent);
+  nameControl(button, name);
+  button->setText(caption);
+  button->setToolTip(hint);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoRaise(true);
+  return button;
+}
+
+void TForm1::buildTitleStrip(QWidget* parent) {
+  Imagetitulo2 = new SkinSurface(parent);
+  nameControl(Imagetitulo2, "Imagetitulo2");
+  Imagetitulo2->setColour(QColor(0x27, 0x37, 0x4d));
+  Imagetitulo2->setFixedHeight(kTitleHeight);
+
+  Estado = new QLabel(Imagetitulo2);
+  nameControl(Estado, "Estado");
+  QFont estadoFont = Estado->font();
+  estadoFont.setBold(true);
+  Estado->setFont(estadoFont);
+  // A long hint is cut at the buttons rather than widening the window.
+  Estado->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+  struct ViewButton {
+    const char* name;
+    const char* hint;
+    Glyph glyph;
+    View view;
+  };
+  const ViewButton buttons[] = {
+      {"bestd", "Estándar", Glyph::Standard, View::Standard},
+      {"bextd", "Extendida", Glyph::Extended, View::Extended},
+      {"bcomp", "Compacta", Glyph::Compact, View::Compact},
+      {"Bmini", "Iconizada", Glyph::Iconized, View::Iconized},
+  };
+  auto* layout = new QHBoxLayout(Imagetitulo2);
+  layout->setContentsMargins(0, 0, 3, 0);
+  layout->setSpacing(1);
+  layout->addWidget(Estado, 1);
+  viewButtons_ = new QButtonGroup(this);
+  viewButtons_->setExclusive(true);
+  const QColor light(0xe9, 0xee, 0xf5);
+  for (const ViewButton& def : buttons) {
+    QToolButton* button = makeStripButton(Imagetitulo2, def.name, QString(), QString::fromUtf8(def.hint));
+    button->setIcon(stripIcon(def.glyph, light));
+    button->setCheckable(true);
+    button->setFixedSize(22, 20);
+    viewButtons_->addButton(button, static_cast<int>(def.view));
+    layout->addWidget(button);
+    const View view = def.view;
+    connect(button, &QToolButton::clicked, this, [this, view] { setView(view); });
+  }
+  bestd = qobject_cast<QToolButton*>(viewButtons_->button(static_cast<int>(View::Standard)));
+  bextd = qobject_cast<QToolButton*>(viewButtons_->button(static_cast<int>(View::Extended)));
+  bcomp = qobject_cast<QToolButton*>(viewButtons_->button(static_cast<int>(View::Compact)));
+  Bmini = qobject_cast<QToolButton*>(viewButtons_->button(static_cast<int>(View::Iconized)));
+  layout->addSpacing(6);
+
+  minimizabutton = makeStripButton(Imagetitulo2, "minimizabutton", QString(), QStringLiteral("Minimizar"));
+  minimizabutton->setIcon(stripIcon(Glyph::Minimize, light));
+  minimizabutton->setFixedSize(24, 20);
+  connect(minimizabutton, &QToolButton::clicked, this, [this] { Minimizada1Click(); });
+  salir2 = makeStripButton(Imagetitulo2, "salir2", QString(), QStringLiteral("Salir"));
+  salir2->setIcon(stripIcon(Glyph::Close, light));
+  salir2->setFixedSize(24, 20);
+  connect(salir2, &QToolButton::clicked, this, [this] { salirclic(); });
+  layout->addWidget(minimizabutton);
+  layout->addWidget(salir2);
+}
+
+void TForm1::buildToolBar(QWidget* parent) {
+  ToolBar1 = new QToolBar(parent);
+  nameControl(ToolBar1, "ToolBar1");
+  ToolBar1->setFixedHeight(kToolBarHeight);
+  ToolBar1->setIconSize(QSize(16, 16));
+  ToolBar1->setFloatable(false);
+  ToolBar1->setMovable(false);
+
+  auto addAction = [this](QWidget* owner, const char* name, const char* caption, QKeySequence key = {}) {
+    auto* action = new QAction(QString::fromUtf8(caption), owner);
+    nameControl(action, name);
+    if (!key.isEmpty()) action->setShortcut(key);
+    owner->addAction(action);
+    return action;
+  };
+
+  // The view actions and their keys work in the whole window.
+  estandard1 = addAction(this, "estandard1", "Estándar", QKeySequence(Qt::Key_F9));
+  extendida1 = addAction(this, "extendida1", "Extendida", QKeySequence(Qt::Key_F10));
+  compacta1 = addAction(this, "compacta1", "Compacta", QKeySequence(Qt::Key_F11));
+  minimizada1 = addAction(this, "minimizada1", "Iconizada", QKeySequence(Qt::Key_F12));
+  Saliraction = addAction(this, "Saliraction", "Salir");
+  connect(estandard1, &QAction::triggered, this, [this] { Estandard1Click(); });
+  connect(extendida1, &QAction::triggered, this, [this] { Extendida1Click(); });
+  connect(compacta1, &QAction::triggered, this, [this] { Compacta1Click(); });
+  connect(minimizada1, &QAction::triggered, this, [this] { Minimizada1Click(); });
+  connect(Saliraction, &QAction::triggered, this, [this] { salirclic(); });
+
+  auto* bar = new QMenuBar(ToolBar1);
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setNativeMenuBar(false);
+
+  auto* vista = bar->addMenu(QStringLiteral("Vista"));
+  nameControl(vista, "Vista1");
+  struct ViewEntry {
+    const char* name;
+    const char* caption;
+    QAction* action;
+    View view;
+  };
+  const ViewEntry viewEntries[] = {
+      {"Estandardmenu", "Estándar", estandard1, View::Standard},
+      {"Extendidamenu", "Extendida", extendida1, View::Extended},
+      {"Compactamenu", "Compacta", compacta1, View::Compact},
+      {"Minimizadamenu", "Iconizada", minimizada1, View::Iconized},
+  };
+  viewGroup_ = new QActionGroup(this);
+  for (const ViewEntry& entry : viewEntries) {
+    auto* item = vista->addAction(QString::fromUtf8(entry.caption));
+    nameControl(item, entry.name);
+    item->setCheckable(true);
+    // The key is the view action's; the entry only shows it.
+    item->setShortcut(entry.action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
+    viewGroup_->addAction(item);
+    viewMenu_[static_cast<int>(entry.view) - 1] = item;
+    connect(item, &QAction::triggered, entry.action, &QAction::trigger);
+  }
+  vista->addSeparator();
+  Siemprevisible2 = vista->addAction(QStringLiteral("Siempre visible"));
+  nameControl(Siemprevisible2, "Siemprevisible2");
+  Siemprevisible2->setCheckable(true);
+  Siemprevisible2->setShortcut(QKeySequence(Qt::Key_F8));
+  this->addAction(Siemprevisible2);  // F8 anywhere in the window
+  connect(Siemprevisible2, &QAction::triggered, this, [this] { Siemprevisible2Click(); });
+  vista->addSeparator();
+  vista->addAction(Saliraction);
+
+  auto* fuente = bar->addMenu(QStringLiteral("Fuente"));
+  nameControl(fuente, "Fuente1");
+  auto* fonts = new QActionGroup(this);
+  struct FontEntry {
+    const char* name;
+    const char* caption;
+    Qt::Key key;
+    QAction** action;
+    void (TForm1::*handler)();
+  };
+  const FontEntry fontEntries[] = {
+      {"Fuentegrande1", "Fuente &grande", Qt::Key_F5, &Fuentegrande1, &TForm1::Fuentegrande1Click},
+      {"Fuentemediana1", "Fuente &mediana", Qt::Key_F6, &Fuentemediana1, &TForm1::Fuentemediana1Click},
+      {"Fuentepequea1", "Fuente &pequeña", Qt::Key_F7, &Fuentepequea1, &TForm1::Fuentepequea1Click},
+  };
+  for (const FontEntry& entry : fontEntries) {
+    auto* item = fuente->addAction(QString::fromUtf8(entry.caption));
+    nameControl(item, entry.name);
+    item->setCheckable(true);
+    // F5-F7 reach the window's key handling (only while the keypad is
+    // shown); the entries just show the keys.
+    item->setShortcut(QKeySequence(entry.key));
+    item->setShortcutContext(Qt::WidgetShortcut);
+    fonts->addAction(item);
+    *entry.action = item;
+    const auto handler = entry.handler;
+    connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  }
+
+  auto* fondo = bar->addMenu(QStringLiteral("Fondo"));
+  nameControl(fondo, "Fondos1");
+  skinGroup_ = new QActionGroup(this);
+  struct SkinMenuEntry {
+    const char* name;
+    const char* caption;
+    SkinEntry entry;
+  };
+  const SkinMenuEntry skinMenu[] = {
+      {"Fondo1", "Grises", SkinEntry::Grises},       {"Fondo2", "Mármol", SkinEntry::Marmol},
+      {"Fondo3", "Plata", SkinEntry::Plata},         {"Fondo5", "Transparent", SkinEntry::Ninguno},
+      {"Fondo4", "Cargar fondo...", SkinEntry::Archivo},
+  };
+  for (const SkinMenuEntry& entry : skinMenu) {
+    if (entry.entry == SkinEntry::Archivo) fondo->addSeparator();
+    auto* item = fondo->addAction(QString::fromUtf8(entry.caption));
+    nameControl(item, entry.name);
+    item->setCheckable(true);
+    skinGroup_->addAction(item);
+    skinEntries_.insert(item, static_cast<int>(entry.entry));
+    connect(item, &QAction::triggered, this, [this, item] { Fondo1Click(item); });
+  }
+  fondo->addSeparator();
+  auto* transparencia = fondo->addMenu(QStringLiteral("Transparencia"));
+  nameControl(transparencia, "Transparente1");
+  transparencyGroup_ = new QActionGroup(this);
+  const char* const transparencyNames[] = {"No1", "N40", "N70"};
+  const char* const transparencyCaptions[] = {"No", "40%", "70%"};
+  for (int index = 0; index < 3; ++index) {
+    auto* item = transparencia->addAction(QString::fromLatin1(transparencyCaptions[index]));
+    nameControl(item, transparencyNames[index]);
+    item->setCheckable(true);
+    transparencyGroup_->addAction(item);
+    connect(item, &QAction::triggered, this, [this, index] { Transparente1Click(index); });
+  }
+  bar->setFixedSize(bar->sizeHint().width(), 22);
+  ToolBar1->addWidget(bar);
+
+  auto* spacer = new QWidget(ToolBar1);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ToolBar1->addWidget(spacer);
+
+  // The section buttons open the extended view at their page.
+  struct SectionButton {
+    const char* name;
+    const char* hint;
+    Glyph glyph;
+    int tab;
+  };
+  const SectionButton sections[] = {
+      {"bcu", "Conversor universal", Glyph::Convert, 1},
+      {"bunidades", "Sistema internacional", Glyph::Units, 2},
+      {"bcrono", "Crono-alarma", Glyph::Clock, 5},
+      {"bfechas", "Fechas", Glyph::Calendar, 6},
+      {"bagenda", "Direcciones", Glyph::Addresses, 7},
+      {"bnotas", "Notas", Glyph::Notes, 8},
+  };
+  for (const SectionButton& def : sections) {
+    QToolButton* button = makeStripButton(ToolBar1, def.name, QString(), QString::fromUtf8(def.hint));
+    button->setIcon(stripIcon(def.glyph, QColor(0x22, 0x3a, 0x5e)));
+    button->setFixedSize(24, 22);
+    stripButtons_.push_back(button);
+    sectionTabs_.insert(button, def.tab);
+    ToolBar1->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this, button] { botonesClick(button); });
+  }
+}
+
+QWidget* TForm1::buildFoldPanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  nameControl(panel, "Paneldespliega");
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(2, 8, 2, 8);
+  layout->setSpacing(4);
+  struct FoldKey {
+    const char* name;
+    const char* hint;
+    Glyph glyph;
+    QToolButton** key;
+    void (TForm1::*handler)();
+  };
+  const FoldKey keys[] = {
+      {"Despliega1", "Extender", Glyph::Fold, &Despliega1, &TForm1::Despliega1Click},
+      {"Despliega2", "Historial", Glyph::History, &Despliega2, &TForm1::Despliega2Click},
+      {"Despliega3", "Constantes", Glyph::Constants, &Despliega3, &TForm1::Despliega3Click},
+  };
+  for (const FoldKey& def : keys) {
+    QToolButton* key = makeStripButton(panel, def.name, QString(), QString::fromUtf8(def.hint));
+    key->setIcon(stripIcon(def.glyph, QColor(0x22, 0x3a, 0x5e)));
+    key->setCheckable(true);
+    key->setFixedSize(24, 40);
+    stripButtons_.push_back(key);
+    *def.key = key;
+    const auto handler = def.handler;
+    connect(key, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+    layout->addWidget(key);
+  }
+  SpeedButtonSI = makeStripButton(panel, "SpeedButtonSI", QStringLiteral("SI"), QStringLiteral("Sistema internacional"));
+  SpeedButtonSI->setFixedSize(24, 24);
+  QFont small = SpeedButtonSI->font();
+  small.setPointSize(7);
+  small.setBold(true);
+  SpeedButtonSI->setFont(small);
+  stripButtons_.push_back(SpeedButtonSI);
+  connect(SpeedButtonSI, &QToolButton::clicked, this, [this] { SpeedButtonSIClick(); });
+  layout->addWidget(SpeedButtonSI);
+  layout->addStretch();
+  return panel;
+}
+
+void TForm1::buildPages(QWidget* parent) {
+  Panelext = new QWidget(parent);
+  nameControl(Panelext, "Panelext");
+
+  Imagecabecera = new SkinSurface(Panelext);
+  nameControl(Imagecabecera, "Imagecabecera");
+  Imagecabecera->setColour(kStripColour);
+  TabBar1 = new widgets::TabBar(Imagecabecera);
+  nameControl(TabBar1, "TabBar1");
+  TabBar1->setFixedHeight(kTabBar1Height);
+  auto* header = new QHBoxLayout(Imagecabecera);
+  header->setContentsMargins(4, 5, 4, 0);
+  header->addWidget(TabBar1, 1, Qt::AlignBottom);
+  Imagecabecera->setFixedHeight(kTabBar1Height + 5);
+
+  PageControl1 = new QTabWidget(Panelext);
+  nameControl(PageControl1, "PageControl1");
+  struct Page {
+    const char* name;
+    const char* caption;
+  };
+  const Page pages[] = {
+      {"Cientifica", "Científica"}, {"Tabcu", "C. Univ."},    {"TabSI", "C. SI"},
+      {"Conversor", "C. Ang."},     {"ofimatica", "C. Ofi."}, {"Tabcrono", "Crono-alarma"},
+      {"Fechas", "Fechas"},         {"Tabdirecciones", "Direcciones"}, {"Tabnotas", "Notas"},
+      {"TabTareas", "Tareas"},      {"TabCaja", "Caja"},
+  };
+  for (const Page& page : pages) {
+    auto* sheet = new QWidget(PageControl1);
+    nameControl(sheet, page.name);
+    PageControl1->addTab(sheet, QString::fromUtf8(page.caption));
+  }
+
+  // The scientific page keeps the constants panel that Despliega3 folds.
+  auto* cientifica = PageControl1->widget(0);
+  Panelctes = new QGroupBox(QStringLiteral("Constantes"), cientifica);
+  nameControl(Panelctes, "Panelctes");
+  Panelctes->setFixedHeight(123);
+  auto* cientificaLayout = new QVBoxLayout(cientifica);
+  cientificaLayout->setContentsMargins(8, 8, 8, 8);
+  cientificaLayout->addWidget(Panelctes);
+  cientificaLayout->addStretch();
+
+  // A page with its own pages and the tab bar that stands for them.
+  auto subPages = [](QWidget* page, const char* controlName, const char* barName, const std::vector<Page>& list,
+                     QTabWidget*& control, widgets::TabBar*& bar) {
+    control = new QTabWidget(page);
+    nameControl(control, controlName);
+    for (const Page& sub : list) {
+      auto* sheet = new QWidget(control);
+      nameControl(sheet, sub.name);
+      control->addTab(sheet, QString::fromUtf8(sub.caption));
+    }
+    bar = new widgets::TabBar(page);
+    nameControl(bar, barName);
+    bar->setFixedHeight(kTabBarHeight);
+    bar->mirror(control);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+    layout->addWidget(bar, 0, Qt::AlignLeft);
+    layout->addWidget(control, 1);
+  };
+  subPages(PageControl1->widget(6), "Pagecontrol2", "TabBar2",
+           {{"TabSheet1", "Calendario"}, {"TabPlaning", "Planing"}}, Pagecontrol2, TabBar2);
+  subPages(PageControl1->widget(7), "Pagecontrol3", "TabBar3", {{"Tabtelef", "Correo"}, {"tabweb", "Web"}},
+           Pagecontrol3, TabBar3);
+  TabBar1->mirror(PageControl1);
+
+  Image3 = new QWidget(Panelext);
+  nameControl(Image3, "Image3");
+  Image3->setAttribute(Qt::WA_StyledBackground);
+  Image3->setToolTip(QStringLiteral("Ampliar ancho"));
+  Image3->setCursor(Qt::SizeHorCursor);
+  Image3->setFixedWidth(kWidthHandle);
+  Image3->installEventFilter(this);
+
+  auto* pagesColumn = new QVBoxLayout;
+  pagesColumn->setContentsMargins(0, 0, 0, 4);
+  pagesColumn->setSpacing(0);
+  pagesColumn->addWidget(Imagecabecera);
+  pagesColumn->addWidget(PageControl1, 1);
+  auto* layout = new QHBoxLayout(Panelext);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addLayout(pagesColumn, 1);
+  layout->addWidget(Image3);
+}
 
 void TForm1::buildDisplays(QWidget* parent) {
   displays = new QFrame(parent);
@@ -261,6 +852,8 @@ void TForm1::buildDisplays(QWidget* parent) {
   };
   Pantae = makeDisplay("Pantae");
   Pantap = makeDisplay("Pantap");
+  Pantae->setFixedHeight(kPantaeHeight);
+  Pantap->setFixedHeight(kPantapHeight);
 
   // The side displays of calculator mode sit in a row along the top edge of
   // Pantae, above its number.
@@ -293,10 +886,14 @@ void TForm1::buildDisplays(QWidget* parent) {
   overlay->addStretch();
 
   auto* layout = new QVBoxLayout(displays);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->setSpacing(5);
+  layout->setContentsMargins(kDisplaysMargin, kDisplaysMargin, kDisplaysMargin, kDisplaysMargin);
+  layout->setSpacing(kDisplaysSpacing);
   layout->addWidget(Pantae);
   layout->addWidget(Pantap);
+  layout->addStretch();
+  // The panel keeps its size in every mode; the view sizes derive from it.
+  displays->setFixedSize(kDisplaysWidth,
+                         2 * kDisplaysMargin + kPantaeHeight + kDisplaysSpacing + kPantapHeight);
 }
 
 QPushButton* TForm1::makeKey(QWidget* parent, const char* name, const QString& caption, const char* kind) {
@@ -380,37 +977,53 @@ QWidget* TForm1::buildKeypad(QWidget* parent) {
     }
   };
 
-  auto* column = new QWidget(parent);
-  auto* columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(0, 0, 0, 0);
-  columnLayout->setSpacing(8);
+  // Panel1 holds the keypad with the scientific row above it and, beside
+  // them, the history box and the decimals group. Its picture Imagef0 lies
+  // under the keys.
+  Panel1 = new SkinSurface(parent);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFixedWidth(kPanel1Width);
+  Imagef0 = new SkinSurface(Panel1);
+  nameControl(Imagef0, "Imagef0");
+  Imagef0->lower();
+  Panel1->installEventFilter(this);  // keeps Imagef0 the size of the panel
 
-  trigono = new QGroupBox(column);
+  trigono = new QGroupBox(Panel1);
   trigono->setObjectName(QStringLiteral("trigono"));
   auto* trigonoGrid = new QGridLayout(trigono);
-  trigonoGrid->setContentsMargins(kPadMargin, kPadMargin, kPadMargin, kPadMargin);
+  trigonoGrid->setContentsMargins(0, 0, 0, 0);
   trigonoGrid->setSpacing(kKeySpacing);
   fill(trigono, trigonoGrid, scientific);
-  for (auto* key : trigono->findChildren<QPushButton*>()) key->setFixedHeight(kKeyHeight - 8);
+  for (auto* key : trigono->findChildren<QPushButton*>()) key->setFixedHeight(kKeyHeight - 6);
 
-  Panel1 = new QFrame(column);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  auto* grid = new QGridLayout(Panel1);
-  grid->setContentsMargins(kPadMargin, kPadMargin, kPadMargin, kPadMargin);
+  auto* pad = new QWidget(Panel1);
+  pad->setObjectName(QStringLiteral("teclado"));
+  auto* grid = new QGridLayout(pad);
+  grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(kKeySpacing);
-  fill(Panel1, grid, keypad);
-  numecoma = Panel1->findChild<QPushButton*>(QStringLiteral("numecoma"));
+  fill(pad, grid, keypad);
+  numecoma = pad->findChild<QPushButton*>(QStringLiteral("numecoma"));
 
-  columnLayout->addWidget(trigono);
-  columnLayout->addWidget(Panel1);
-  return column;
+  auto* keys = new QVBoxLayout;
+  keys->setSpacing(kKeySpacing + 2);
+  keys->addWidget(trigono);
+  keys->addWidget(pad);
+  keys->addStretch();
+  auto* layout = new QHBoxLayout(Panel1);
+  layout->setContentsMargins(kPadMargin, kPadMargin, kPadMargin, kPadMargin);
+  layout->setSpacing(8);
+  layout->addLayout(keys);
+  layout->addWidget(buildSidePanel(Panel1), 1);
+  return Panel1;
 }
 
 QWidget* TForm1::buildSidePanel(QWidget* parent) {
   auto* column = new QWidget(parent);
+  column->setFixedWidth(kSideWidth);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
+  layout->setSpacing(6);
+  memoHome_ = layout;
 
   memobox = new QGroupBox(QStringLiteral("Historial"), column);
   memobox->setObjectName(QStringLiteral("memobox"));
@@ -418,10 +1031,10 @@ QWidget* TForm1::buildSidePanel(QWidget* parent) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setFont(monoFont(10));
-  Memo1->setMinimumWidth(170);
+  Memo1->setFont(monoFont(9));
+  Memo1->setFrameShape(QFrame::NoFrame);
   auto* memoLayout = new QVBoxLayout(memobox);
-  memoLayout->setContentsMargins(6, 6, 6, 6);
+  memoLayout->setContentsMargins(3, 3, 3, 3);
   memoLayout->addWidget(Memo1);
 
   GroupDecimales = new QGroupBox(column);
@@ -431,14 +1044,16 @@ QWidget* TForm1::buildSidePanel(QWidget* parent) {
   for (const std::string& item : calc::Calculator::decimalesItems()) Decimales->addItem(qs(item));
   redondeorequerido = new QCheckBox(QStringLiteral("Requeridos"), GroupDecimales);
   redondeorequerido->setObjectName(QStringLiteral("redondeorequerido"));
-  auto* decimalesLayout = new QHBoxLayout(GroupDecimales);
-  decimalesLayout->setContentsMargins(8, 6, 8, 6);
+  auto* decimalesLayout = new QVBoxLayout(GroupDecimales);
+  decimalesLayout->setContentsMargins(6, 4, 6, 4);
+  decimalesLayout->setSpacing(3);
   decimalesLayout->addWidget(Decimales);
   decimalesLayout->addWidget(redondeorequerido);
-  decimalesLayout->addStretch();
   connect(Decimales, &QComboBox::currentIndexChanged, this, [this](int) { redondeo4Click(); });
   connect(redondeorequerido, &QCheckBox::toggled, this, [this](bool) { redondeo4Click(); });
 
+  // The history box takes what the keys leave; its own wish is ignored.
+  memobox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
   layout->addWidget(memobox, 1);
   layout->addWidget(GroupDecimales);
   return column;
@@ -500,6 +1115,7 @@ void TForm1::showDisplayMenu() {
 void TForm1::LabelinfMouseMove() { Labelinf->setToolTip(Labelinf->text()); }
 
 void TForm1::nume7MouseDown() {
+  MouseUp();  // a key pressed ends any window drag
   renderDisplays();  // paints the active display white
   activeDisplay()->setFocus(Qt::MouseFocusReason);
 }
@@ -559,42 +1175,99 @@ bool TForm1::numeKeyPress(QWidget* target, QKeyEvent& event) {
 }
 
 void TForm1::setDisplayFont(DisplayFont font) {
-  calc_.font = font;
-  render();
+  switch (font) {
+    case DisplayFont::Large: Fuentegrande1Click(); break;
+    case DisplayFont::Medium: Fuentemediana1Click(); break;
+    case DisplayFont::Small: Fuentepequea1Click(); break;
+  }
 }
 
 // ---------------------------------------------------------------- events
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (watched == Pantae) {
-        PantaeClick();
-      } else if (std::find(mouseDownKeys_.begin(), mouseDownKeys_.end(), watched) != mouseDownKeys_.end()) {
-        nume7MouseDown();
+  try {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == Image3) {
+          image3PressX_ = qRound(mouse->position().x());
+          return true;
+        }
+        if (watched == Pantae) {
+          PantaeClick();
+        } else if (std::find(mouseDownKeys_.begin(), mouseDownKeys_.end(), watched) != mouseDownKeys_.end()) {
+          nume7MouseDown();
+        }
+        if (isDragSurface(watched) && mouse->button() == Qt::LeftButton) MouseDown(mouse);
+        break;
       }
-      break;
-    case QEvent::MouseButtonDblClick:
-      if (watched == Pantae) {
-        pantae2DblClick();
-        return true;
+      case QEvent::MouseButtonDblClick:
+        if (watched == Pantae) {
+          pantae2DblClick();
+          return true;
+        }
+        if (watched == Pantap) {
+          pantap2DblClick();
+          return true;
+        }
+        if (watched == Image3) {
+          Extendida1Click();
+          return true;
+        }
+        break;
+      case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == Labelinf) LabelinfMouseMove();
+        if (watched == Pantae) PantaeMouseMove();
+        if (watched == Pantap) PantapMouseMove();
+        if (watched == Image3) {
+          if (mouse->buttons() & Qt::LeftButton) Image3MouseMove(mouse);
+          return true;
+        }
+        if (isDragSurface(watched) && drag_.active()) {
+          MouseMove(mouse);
+          // While the window travels the displays select no text.
+          if (!dragPending_) return true;
+        }
+        break;
       }
-      if (watched == Pantap) {
-        pantap2DblClick();
-        return true;
-      }
-      break;
-    case QEvent::MouseMove:
-      if (watched == Labelinf) LabelinfMouseMove();
-      break;
-    default: break;
+      case QEvent::MouseButtonRelease:
+        if (watched == Image3) {
+          Image3MouseUp();
+          return true;
+        }
+        if (watched == Estado) EstadoClick();
+        if (isDragSurface(watched)) MouseUp();
+        break;
+      case QEvent::Resize:
+        if (watched == central_) layoutWindow();
+        if (watched == Panel1) Imagef0->setGeometry(Panel1->rect());
+        break;
+      default: break;
+    }
+  } catch (...) {
+    // A fault in window handling must not reach the event loop.
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::isDragSurface(QObject* watched) const {
+  return watched == Imagetitulo2 || watched == Estado || watched == ToolBar1 || watched == Imagef4 ||
+         watched == displays || watched == Pantae || watched == Pantap || watched == memobox ||
+         watched == GroupDecimales;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) Labelinf->setFocus();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  try {
+    emit closing();
+  } catch (...) {
+  }
+  QMainWindow::closeEvent(event);
 }
 
 // ---------------------------------------------------------------- rendering
@@ -603,6 +1276,11 @@ QLineEdit* TForm1::activeDisplay() const { return calc_.pesetasDown ? Pantap : P
 
 void TForm1::render() {
   Estado->setText(qs(calc_.Estado));
+  // The font may have been made smaller by the calculator.
+  QAction* fontEntry = calc_.font == DisplayFont::Large    ? Fuentegrande1
+                       : calc_.font == DisplayFont::Medium ? Fuentemediana1
+                                                           : Fuentepequea1;
+  if (fontEntry != nullptr) fontEntry->setChecked(true);
   renderDisplays();
   setTextIfChanged(Labelinf, qs(calc_.Labelinf()));
   renderMemo();
@@ -626,6 +1304,8 @@ void TForm1::renderDisplays() {
   const bool pantapShown = !calc_.calculatorMode;
   Pantap->setVisible(pantapShown);
   Pantap->setEnabled(calc_.pantapEnabled);
+  // Alone, Pantae takes the height of both displays.
+  Pantae->setFixedHeight(pantapShown ? kPantaeHeight : kPantaeHeight + kDisplaysSpacing + Pantap->height());
   const int points = pointSize(calc_.font);
   setPointSizeIfChanged(Pantae, calc_.font == DisplayFont::Large && !pantapShown ? 40 : points);
   setPointSizeIfChanged(Pantap, points);
@@ -650,6 +1330,360 @@ void TForm1::renderMemo() {
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));
   shownMemo_ = calc_.Memo1;
   Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+// ---------------------------------------------------------------- views
+
+void TForm1::layoutWindow() {
+  const int width = central_->width();
+  const int height = central_->height();
+  Imagetitulo2->setGeometry(0, 0, width, kTitleHeight);
+  ToolBar1->setGeometry(0, kTitleHeight, width, kToolBarHeight);
+
+  // The display panel's top is the status label and tool strip plus 8
+  // (the top margin of the display strip).
+  const int top = kTitleHeight + kToolBarHeight;
+  const bool folded = !Panel1->isVisibleTo(this);
+  // The keypad reaches down to the bottom edge, or is cut there.
+  const int columnHeight = folded ? Imagef4->height() : std::max(calcColumn_->sizeHint().height(), height - top);
+  calcColumn_->setGeometry(0, top, folded ? width : kPanel1Width, columnHeight);
+
+  // Folded keypad: the pages take the whole width below the display strip.
+  int x = folded ? 0 : kPanel1Width;
+  const int y = folded ? top + Imagef4->height() : top;
+  if (Paneldespliega->isVisibleTo(this)) {
+    Paneldespliega->setGeometry(x, y, kFoldPanelWidth, std::max(0, height - y));
+    x += kFoldPanelWidth;
+  }
+  Panelext->setGeometry(x, y, std::max(0, width - x), std::max(0, height - y));
+  if (memobox->parentWidget() == Panelext) memobox->setGeometry(PageControl1->geometry());
+}
+
+ViewMetrics TForm1::viewMetrics() const {
+  ViewMetrics metrics;
+  metrics.panel1Width = Panel1->width();
+  metrics.displaysWidth = displays->width();
+  metrics.displaysHeight = displays->height();
+  // Title strip, tool strip and display strip: the compact view shows the
+  // displays and nothing below them.
+  metrics.compactStripHeight = Imagetitulo2->height() + ToolBar1->height() + Imagef4->height();
+  return metrics;
+}
+
+void TForm1::setView(View view) {
+  switch (view) {
+    case View::Standard: Estandard1Click(); break;
+    case View::Extended: Extendida1Click(); break;
+    case View::Compact: Compacta1Click(); break;
+    case View::Iconized: Minimizada1Click(); break;
+  }
+}
+
+View TForm1::checkedView() const {
+  for (int number = 1; number <= 4; ++number) {
+    if (viewMenu_[number - 1]->isChecked()) return viewFromNumber(number);
+  }
+  return View::Standard;
+}
+
+void TForm1::Estandard1Click() {
+  Paneldespliega->hide();
+  Panelext->show();
+  finishView(View::Standard);
+}
+
+void TForm1::Extendida1Click() {
+  TabBar1->show();
+  PageControl1->show();
+  Panelext->show();
+  Paneldespliega->show();
+  finishView(View::Extended);
+}
+
+void TForm1::Compacta1Click() {
+  Panelext->hide();
+  Paneldespliega->hide();
+  finishView(View::Compact);
+  setStatus(QStringLiteral("Use el Bloque Numérico"));
+}
+
+void TForm1::Minimizada1Click() { finishView(View::Iconized); }
+
+// What every view does: the check marks, the button, the size and the
+// place on the screen.
+void TForm1::finishView(View view) {
+  const int number = static_cast<int>(view);
+  viewMenu_[number - 1]->setChecked(true);
+  viewButtons_->button(number)->setChecked(true);
+  if (view == View::Iconized) {
+    showMinimized();
+    return;
+  }
+  if (isMinimized()) showNormal();
+  vistaactual_ = number;
+  resize(viewSize(view, viewMetrics(), size()));
+  layoutWindow();
+  if (const QScreen* screen = this->screen()) {
+    move(pushIntoWorkArea(geometry(), screen->availableGeometry(), view == View::Extended));
+  }
+}
+
+// ---------------------------------------------------------------- fonts
+
+void TForm1::Fuentegrande1Click() {
+  calc_.font = DisplayFont::Large;
+  Pantap->setFixedHeight(kPantapHeight);
+  render();
+}
+
+void TForm1::Fuentemediana1Click() {
+  calc_.font = DisplayFont::Medium;
+  render();
+}
+
+void TForm1::Fuentepequea1Click() {
+  calc_.font = DisplayFont::Small;
+  render();
+}
+
+// ---------------------------------------------------------------- skins
+
+void TForm1::setProgramFolder(const QString& folder) {
+  programFolder_ = folder;
+  applyButtonPictures();
+  applySkin(skinName_);
+}
+
+QPixmap TForm1::programPicture(const QString& relative) const {
+  QPixmap picture;
+  picture.load(QDir(programFolder_).filePath(relative));
+  return picture;
+}
+
+// The title strip and the small buttons wear the shipped pictures; a
+// missing picture leaves the plain look.
+void TForm1::applyButtonPictures() {
+  Imagetitulo2->setPicture(programPicture(QStringLiteral("estado_a.bmp")), true);
+  Imagef4->setShadow(displays, programPicture(QStringLiteral("sombra.bmp")));
+  const QString shortButton = QDir(programFolder_).filePath(QStringLiteral("boton_ac.bmp"));
+  const QString longButton = QDir(programFolder_).filePath(QStringLiteral("boton_al.bmp"));
+  QString style;
+  if (QFileInfo::exists(shortButton)) {
+    style = QStringLiteral(
+                "QToolButton { border: 1px solid transparent; border-radius: 3px; background: transparent; }"
+                "QToolButton:hover, QToolButton:checked { border-image: url(\"%1\") 3 3 3 3 stretch; border-width: 3px; }"
+                "QToolButton:pressed { border-image: url(\"%2\") 3 3 3 3 stretch; border-width: 3px; }")
+                .arg(shortButton, QFileInfo::exists(longButton) ? longButton : shortButton);
+  }
+  for (QToolButton* button : stripButtons_) button->setStyleSheet(style);
+}
+
+void TForm1::Fondo1Click(QAction* entry) {
+  const auto which = static_cast<SkinEntry>(skinEntries_.value(entry, static_cast<int>(SkinEntry::Grises)));
+  QString name = skinNameOf(which);
+  if (which == SkinEntry::Archivo) {
+    const QDir folder(programFolder_);
+    const QString start = folder.filePath(folder.exists(QStringLiteral("Skins")) ? QStringLiteral("Skins")
+                                                                                 : QStringLiteral("skins"));
+    try {
+      if (chooseFile) name = chooseFile(QStringLiteral("Cargar fondo"), start, QStringLiteral("Mapa de bits (*.bmp)"));
+    } catch (...) {
+      name.clear();
+    }
+    if (name.isEmpty()) {
+      // Cancelled: the skin in use stays, and so does its check mark.
+      applySkin(skinName_);
+      return;
+    }
+  }
+  if (onSkinChosen) onSkinChosen(name);
+  applySkin(name);
+}
+
+void TForm1::applySkin(const QString& name) { FondoClick(name); }
+
+void TForm1::FondoClick(const QString& name) {
+  skinName_ = name;
+  Imagef0->show();
+  Panel1->setColour(kPanel1Colour);
+  central_->setHole(Panel1, false);
+
+  const SkinEntry entry = skinEntryOf(name);
+  QPixmap picture;
+  if (entry == SkinEntry::Ninguno) {
+    // The keypad area becomes see-through; the keys float on the desktop.
+    Imagef0->hide();
+    Panel1->setColour(Qt::transparent);
+    central_->setHole(Panel1, true);
+  } else {
+    const QString path = skinPicturePath(name, programFolder_);
+    if (!path.isEmpty()) picture.load(path);  // an unreadable picture leaves the plain colours
+  }
+
+  for (QAction* item : skinGroup_->actions()) {
+    item->setChecked(!name.isEmpty() && skinEntries_.value(item) == static_cast<int>(entry));
+  }
+  Imagef0->setPicture(picture);
+  Imagef4->setPicture(picture);
+  Imagecabecera->setPicture(picture);
+  Imagetitulo2->setTint(picture, 0.25);
+}
+
+// ---------------------------------------------------------------- window
+
+void TForm1::setTransparency(int index) { Transparente1Click(index); }
+
+void TForm1::Transparente1Click(int index) {
+  transparency_ = index >= 0 && index <= 2 ? index : 0;
+  setWindowOpacity(opacityForTransparency(transparency_));
+  transparencyGroup_->actions().at(transparency_)->setChecked(true);
+}
+
+bool TForm1::stayOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void TForm1::setStayOnTop(bool on) {
+  if (on && stayOnTopAllowed && !stayOnTopAllowed()) {
+    Siemprevisible2->setChecked(stayOnTop());
+    services_.notice("Su sistema no permite esta función (unsuported)");
+    return;
+  }
+  if (on != stayOnTop()) {
+    // Changing the flag takes the window down; it comes back where it was.
+    const bool shown = isVisible();
+    const bool minimized = isMinimized();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) minimized ? showMinimized() : show();
+  }
+  Siemprevisible2->setChecked(on);
+}
+
+void TForm1::Siemprevisible2Click() {
+  try {
+    setStayOnTop(!stayOnTop());
+  } catch (...) {
+  }
+}
+
+void TForm1::salirclic() { close(); }
+
+// ---------------------------------------------------------------- folding and sections
+
+void TForm1::cierralista() {
+  if (Despliega2->isChecked()) {
+    Despliega2->setChecked(false);
+    Despliega2Click();
+  }
+}
+
+void TForm1::Despliega1Click() {
+  const bool down = Despliega1->isChecked();
+  Panel1->setVisible(!down);
+  TabBar1->setPageShown(0, !down);
+  if (down) {
+    cierralista();
+    if (PageControl1->currentIndex() == 0) TabBar1->setCurrentIndex(1);
+  }
+  layoutWindow();
+}
+
+void TForm1::Despliega2Click() {
+  if (Despliega2->isChecked()) {
+    Extendida1Click();
+    // The history box leaves the keypad panel and covers the page area.
+    memobox->setParent(Panelext);
+    memobox->setGeometry(PageControl1->geometry());
+    memobox->show();
+    memobox->raise();
+  } else if (memobox->parentWidget() == Panelext) {
+    memoHome_->insertWidget(0, memobox, 1);
+    memobox->show();
+  }
+}
+
+void TForm1::Despliega3Click() { Panelctes->setFixedHeight(Despliega3->isChecked() ? 380 : 123); }
+
+void TForm1::botonesClick(QAbstractButton* button) {
+  if (!PageControl1->isVisibleTo(this) || !Panelext->isVisibleTo(this) || vistaactual_ != 2) Extendida1Click();
+  cierralista();
+  TabBar1->setCurrentIndex(sectionTabs_.value(button, 0));
+}
+
+void TForm1::SpeedButtonSIClick() {
+  QAbstractButton* unidades = nullptr;
+  for (auto it = sectionTabs_.cbegin(); it != sectionTabs_.cend(); ++it) {
+    if (it.key()->objectName() == QLatin1String("bunidades")) unidades = it.key();
+  }
+  botonesClick(unidades);
+}
+
+// ---------------------------------------------------------------- dragging
+
+void TForm1::MouseDown(QMouseEvent* event) {
+  drag_.begin(event->globalPosition().toPoint(), pos());
+  dragPending_ = true;
+}
+
+void TForm1::MouseMove(QMouseEvent* event) {
+  if (!drag_.active() || !(event->buttons() & Qt::LeftButton)) return;
+  const QPoint pointer = event->globalPosition().toPoint();
+  if (dragPending_) {
+    // A press alone is a click; the window moves once the pointer does.
+    if ((pointer - drag_.pressedAt()).manhattanLength() < QApplication::startDragDistance()) return;
+    dragPending_ = false;
+    // Where the window system moves windows itself, it is asked to.
+    if (QWindow* handle = windowHandle(); handle != nullptr && handle->startSystemMove()) {
+      drag_.end();
+      return;
+    }
+  }
+  move(drag_.windowPosFor(pointer));
+}
+
+void TForm1::MouseUp() {
+  drag_.end();
+  dragPending_ = false;
+}
+
+void TForm1::EstadoClick() { MouseUp(); }
+
+void TForm1::Image3MouseMove(QMouseEvent* event) {
+  if (width() < kMinimumDraggedWidth) return;
+  const int offset = qRound(event->position().x()) - image3PressX_;
+  if (offset != 0) resize(std::max(kMinimumDraggedWidth, width() + offset), height());
+}
+
+void TForm1::Image3MouseUp() {
+  if (width() < kMinimumDraggedWidth) Extendida1Click();
+}
+
+// ---------------------------------------------------------------- status line
+
+void TForm1::setStatus(const QString& text) {
+  calc_.Estado = text.toStdString();
+  Estado->setText(text);
+}
+
+// A control with a hint shows "Numira - " and the hint; leaving it brings
+// back "Numira". Other messages of the status line stay until a hint
+// replaces them.
+void TForm1::showStatusHint(QWidget* control) {
+  const QString title = QString::fromLatin1(kStatusTitle);
+  const QString hint = control != nullptr ? control->toolTip() : QString();
+  if (!hint.isEmpty()) {
+    setStatus(title + " - " + hint);
+  } else if (Estado->text().startsWith(title + " - ")) {
+    setStatus(title);
+  }
+}
+
+void TForm1::PantaeMouseMove() {
+  const QString value = Pantae->text();
+  Pantae->setToolTip(calc_.calculatorMode ? QStringLiteral("Display: ") + value
+                                          : QStringLiteral("Display ") + qs(calc_.simbolo_basep) + ": " + value);
+}
+
+void TForm1::PantapMouseMove() {
+  Pantap->setToolTip(QStringLiteral("Display ") + qs(calc_.simbolop) + ": " + Pantap->text());
 }
 
 }  // namespace numira::shell

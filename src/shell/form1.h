@@ -10,8 +10,18 @@
 
 #include "base/services.h"
 #include "calc/calculator.h"
+#include "shell/views.h"
 
 class QAbstractButton;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QCloseEvent;
+class QMouseEvent;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -21,9 +31,16 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPixmap;
 class QPushButton;
 
+namespace numira::widgets {
+class TabBar;
+}
+
 namespace numira::shell {
+
+class SkinSurface;
 
 // The main window of the calculator program. It renders a Calculator and
 // forwards every click and key to it; it computes nothing itself.
@@ -44,6 +61,36 @@ public:
   // add its entries.
   QMenu* displayMenu() const { return PopupMenu1; }
 
+  // ---- window settings, read and written by the start-up code
+  // The folder the skin and button pictures are looked up in.
+  void setProgramFolder(const QString& folder);
+  // Selects a view as its menu entry does.
+  void setView(View view);
+  // The view in use: 1 standard, 2 extended, 3 compact (iconizing keeps it).
+  int vistaactual() const { return vistaactual_; }
+  // The view whose menu entry carries the check mark.
+  View checkedView() const;
+  void setStayOnTop(bool on);
+  bool stayOnTop() const;
+  // 0 opaque, 1 opacity 220 of 255, 2 opacity 120 of 255.
+  void setTransparency(int index);
+  int transparency() const { return transparency_; }
+  // Applies a stored skin name (FondoClick).
+  void applySkin(const QString& name);
+  QString skinName() const { return skinName_; }
+
+  // A skin chosen from the menu, reported before it is applied so it can be
+  // written to the settings at once.
+  std::function<void(const QString&)> onSkinChosen;
+  // The file dialog of "Cargar fondo..."; an empty answer is a cancel.
+  std::function<QString(const QString& title, const QString& folder, const QString& filter)> chooseFile;
+  // Whether the window system keeps a window above the others.
+  std::function<bool()> stayOnTopAllowed;
+
+signals:
+  // The window is about to close; settings are saved here.
+  void closing();
+
 public slots:
   // Shows the calculator's whole state; runs after every model change.
   void render();
@@ -51,15 +98,21 @@ public slots:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   class KeyPreview;
 
   enum class KeyAction { Digit, Comma, Backspace, Clear, Operator, OpenBracket, CloseBracket };
 
+  void buildTitleStrip(QWidget* parent);
+  void buildToolBar(QWidget* parent);
+  void buildPages(QWidget* parent);
+  QToolButton* makeStripButton(QWidget* parent, const char* name, const QString& caption, const QString& hint);
   void buildDisplays(QWidget* parent);
   QWidget* buildKeypad(QWidget* parent);
   QWidget* buildSidePanel(QWidget* parent);
+  QWidget* buildFoldPanel(QWidget* parent);
   QPushButton* makeKey(QWidget* parent, const char* name, const QString& caption, const char* kind);
   void connectKey(QPushButton* key, KeyAction action, int argument);
 
@@ -80,6 +133,42 @@ private:
   bool FormKeyDown(const QKeyEvent& event);
   // Key preview for the whole window; true when the key was consumed.
   bool numeKeyPress(QWidget* target, QKeyEvent& event);
+
+  // Views, skins and window behaviour.
+  void Estandard1Click();
+  void Extendida1Click();
+  void Compacta1Click();
+  void Minimizada1Click();
+  void Fuentegrande1Click();
+  void Fuentemediana1Click();
+  void Fuentepequea1Click();
+  void Fondo1Click(QAction* entry);
+  void FondoClick(const QString& name);
+  void Transparente1Click(int index);
+  void Siemprevisible2Click();
+  void Despliega1Click();
+  void Despliega2Click();
+  void Despliega3Click();
+  void botonesClick(QAbstractButton* button);
+  void SpeedButtonSIClick();
+  void MouseDown(QMouseEvent* event);
+  void MouseMove(QMouseEvent* event);
+  void MouseUp();
+  void Image3MouseMove(QMouseEvent* event);
+  void Image3MouseUp();
+  void EstadoClick();
+  void salirclic();
+  void cierralista();
+  void PantaeMouseMove();
+  void PantapMouseMove();
+  void showStatusHint(QWidget* control);
+  void setStatus(const QString& text);
+  void finishView(View view);
+  void layoutWindow();
+  ViewMetrics viewMetrics() const;
+  void applyButtonPictures();
+  QPixmap programPicture(const QString& relative) const;
+  bool isDragSurface(QObject* watched) const;
 
   void showDisplayMenu();
   void setDisplayFont(calc::DisplayFont font);
@@ -102,7 +191,7 @@ private:
   QLineEdit* hexa = nullptr;
   QLineEdit* otronum = nullptr;
   QLineEdit* Labelinf = nullptr;
-  QFrame* Panel1 = nullptr;
+  SkinSurface* Panel1 = nullptr;
   QPushButton* numecoma = nullptr;
   QGroupBox* trigono = nullptr;
   QGroupBox* memobox = nullptr;
@@ -112,6 +201,62 @@ private:
   QCheckBox* redondeorequerido = nullptr;
   QMenu* PopupMenu1 = nullptr;
   std::vector<QAbstractButton*> mouseDownKeys_;  // keys that run nume7MouseDown
+
+  // Window parts.
+  SkinSurface* central_ = nullptr;      // window background
+  SkinSurface* Imagetitulo2 = nullptr;  // title strip
+  QWidget* calcColumn_ = nullptr;       // display strip and keypad
+  SkinSurface* Imagef4 = nullptr;       // display strip
+  SkinSurface* Imagef0 = nullptr;       // keypad picture
+  SkinSurface* Imagecabecera = nullptr; // page header behind TabBar1
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* salir2 = nullptr;
+  QToolButton* minimizabutton = nullptr;
+  QToolButton* bestd = nullptr;
+  QToolButton* bextd = nullptr;
+  QToolButton* bcomp = nullptr;
+  QToolButton* Bmini = nullptr;
+  QButtonGroup* viewButtons_ = nullptr;
+  std::vector<QToolButton*> stripButtons_;  // dressed with the button pictures
+  QWidget* Panelext = nullptr;
+  QWidget* Image3 = nullptr;
+  QWidget* Paneldespliega = nullptr;
+  QToolButton* Despliega1 = nullptr;
+  QToolButton* Despliega2 = nullptr;
+  QToolButton* Despliega3 = nullptr;
+  QToolButton* SpeedButtonSI = nullptr;
+  QGroupBox* Panelctes = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* Pagecontrol2 = nullptr;
+  QTabWidget* Pagecontrol3 = nullptr;
+  widgets::TabBar* TabBar1 = nullptr;
+  widgets::TabBar* TabBar2 = nullptr;
+  widgets::TabBar* TabBar3 = nullptr;
+  QHash<QAbstractButton*, int> sectionTabs_;  // section button -> tab of TabBar1
+
+  QAction* estandard1 = nullptr;
+  QAction* extendida1 = nullptr;
+  QAction* compacta1 = nullptr;
+  QAction* minimizada1 = nullptr;
+  QAction* Saliraction = nullptr;
+  QAction* Siemprevisible2 = nullptr;
+  QAction* viewMenu_[4] = {};  // Estandardmenu ... Minimizadamenu, by view number - 1
+  QActionGroup* viewGroup_ = nullptr;
+  QAction* Fuentegrande1 = nullptr;
+  QAction* Fuentemediana1 = nullptr;
+  QAction* Fuentepequea1 = nullptr;
+  QActionGroup* skinGroup_ = nullptr;
+  QHash<QAction*, int> skinEntries_;  // Fondo1 ... Fondo5 -> SkinEntry
+  QActionGroup* transparencyGroup_ = nullptr;
+
+  QString programFolder_;
+  QString skinName_;
+  int vistaactual_ = 1;
+  int transparency_ = 0;
+  WindowDrag drag_;
+  bool dragPending_ = false;  // pressed on a drag surface, not moved yet
+  int image3PressX_ = 0;
+  QVBoxLayout* memoHome_ = nullptr;  // the history box's place in the keypad panel
 };
 
 }  // namespace numira::shell

@@ -2,9 +2,12 @@
 #include <exception>
 
 #include "base/notation.h"
+#include "base/paths.h"
 #include "calc/calculator.h"
+#include "platform/singleinstance.h"
 #include "shell/form1.h"
 #include "shell/shellservices.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   using namespace numira;
@@ -13,20 +16,28 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("numira"));
   QApplication::setApplicationDisplayName(QStringLiteral("Numira"));
 
-  // European until the settings choose the notation.
-  base::Notation::setCurrent(base::Notation::european());
+  // One running copy: a second start of this program file brings the first
+  // one forward and ends here without a window.
+  platform::SingleInstance instance(QStringLiteral("numira"), QCoreApplication::applicationFilePath());
+  if (instance.start() != platform::SingleInstance::Outcome::First) return 0;
+
+  shell::Startup startup(base::programFolder());
+  startup.cargainis(QStringLiteral("carga"));
+  base::Notation::setCurrent(startup.settings.notation());
 
   shell::NumiraServices services;
   calc::Calculator calc(base::Notation::current(), services);
   shell::TForm1 form(calc, services);
+  startup.attach(form, calc, services);
+  startup.FormCreate();
 
-  // Pressing "=" once starts the displays and the history from a computed 0.
-  try {
-    calc.operarClick('=');
-  } catch (const std::exception&) {
-    services.message("Error en expresión");
-  }
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form, [&form] {
+    if (form.isMinimized()) form.showNormal();
+    form.raise();
+    form.activateWindow();
+  });
 
-  form.show();
+  // A start in the iconized view leaves the window minimised.
+  if (!(form.windowState() & Qt::WindowMinimized)) form.show();
   return QApplication::exec();
 }

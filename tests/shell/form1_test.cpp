@@ -275,9 +275,10 @@ TEST_F(Form1Test, ExpressionLineHintAndDisplayMenu) {
   QTest::mouseMove(labelinf, labelinf->rect().center());
   EXPECT_EQ(labelinf->toolTip(), "1+2");
 
-  // No entries yet: a double click opens nothing; with one it opens.
+  // Without entries a double click opens nothing; with one it opens.
   auto* menu = control<QMenu>("PopupMenu1");
   ASSERT_NE(menu, nullptr);
+  menu->clear();
   QTest::mouseDClick(control<QWidget>("Pantae"), Qt::LeftButton);
   EXPECT_FALSE(menu->isVisible());
   menu->addAction(QStringLiteral("Copiar"));

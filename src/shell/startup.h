@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "base/services.h"
+#include "calc/calculator.h"
+#include "shell/settings.h"
+
+namespace numira::shell {
+
+class TForm1;
+
+// Starts and ends numira around its main window: reads the settings before
+// the window exists (they choose the number notation), applies them to the
+// window, and writes them back when the window closes.
+class Startup : public QObject {
+  Q_OBJECT
+
+public:
+  explicit Startup(QString programFolder, QObject* parent = nullptr);
+
+  // cargainis: "carga" reads the settings file; any other mode ("guardar")
+  // writes the whole record. A failed save shows the notice about the
+  // needed privileges once the window is attached.
+  void cargainis(const QString& mode);
+
+  // The window and the calculator, once created with the settings' notation.
+  void attach(TForm1& form, calc::Calculator& calc, base::Services& services);
+
+  // The steps of the window's creation that use the settings, ending with the
+  // "=" press that starts the displays and history from a computed 0.
+  void FormCreate();
+  // Applies the record to the window; the configuration panel's accept
+  // button passes true and then the window is neither moved nor its history
+  // box reset.
+  void aplicaconfig(bool fromPanel);
+  // Shut-down: the mode in use and the settings are written.
+  void FormClose();
+
+  Settings settings;
+  const QString& programFolder() const { return folder_; }
+
+private:
+  void FondoChosen(const QString& name);
+
+  QString folder_;
+  SettingsFile file_;
+  TForm1* form_ = nullptr;
+  calc::Calculator* calc_ = nullptr;
+  base::Services* services_ = nullptr;
+};
+
+// Opens a file or starts a program by name; reports a failure with the
+// message "Error en la configuración del programa".
+void ejecutaarchivo(base::Services& services, const std::string& name);
+
+}  // namespace numira::shell

@@ -1,0 +1,98 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/inifile.h"
+#include "calc/calculator.h"
+#include "shell/form1.h"
+#include "shell/qtenvironment.h"
+#include "support/fakeservices.h"
+
+using numira::base::IniFile;
+using numira::shell::Startup;
+using numira::shell::TForm1;
+
+namespace {
+
+// numira's start-up in a program folder of the test's own.
+struct Started {
+  explicit Started(const QByteArray& ini = {}) {
+    folder = dir.path() + u'/';
+    if (!ini.isEmpty()) {
+      QFile f(folder + "Numira.ini");
+      f.open(QIODevice::WriteOnly);
+      f.write(ini);
+    }
+    startup = std::make_unique<Startup>(folder);
+    startup->cargainis("carga");
+    calc = std::make_unique<numira::calc::Calculator>(startup->settings.notation(), services);
+    form = std::make_unique<TForm1>(*calc, services);
+    startup->attach(*form, *calc, services);
+    startup->FormCreate();
+  }
+
+  QTemporaryDir dir;
+  QString folder;
+  numira::testing::FakeServices services;
+  std::unique_ptr<Startup> startup;
+  std::unique_ptr<numira::calc::Calculator> calc;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace
+
+TEST(Startup, SettingsShapeTheWindowAndTheCalculator) {
+  Started s("[inicio]\nsuperior=300\ndecimales=3\nredondeo=0\nregional=A\nvista=3\n");
+  EXPECT_EQ(s.form->pos().y(), 300);
+  EXPECT_EQ(s.form->pos().x(), 22);
+  EXPECT_EQ(s.calc->mascara, "#,##0.##");
+  EXPECT_EQ(s.calc->notation(), numira::base::Notation::american());
+  EXPECT_EQ(s.form->vistaactual(), 3);
+  // The start-up "=" press: 0 shown, "0" and "0" in the history.
+  EXPECT_EQ(s.calc->Memo1, (std::vector<std::string>{"0", "0"}));
+  EXPECT_EQ(s.calc->Pantae, "0");
+}
+
+TEST(Startup, DefaultsWithoutAFileAndSavingAtClose) {
+  Started s;
+  EXPECT_EQ(s.calc->mascara, "#,##0.0");
+  EXPECT_EQ(s.form->vistaactual(), 1);
+  s.form->close();  // the window's closing runs the shut-down
+  IniFile saved;
+  ASSERT_EQ(IniFile::load(s.folder + "Numira.ini", saved), IniFile::LoadResult::Loaded);
+  EXPECT_EQ(saved.value("Inicio", "vista"), "1");
+  EXPECT_EQ(saved.value("Inicio", "modoauto"), "Conversor");
+  EXPECT_EQ(saved.value("Inicio", "Fondo"), "Plata");
+  EXPECT_TRUE(s.services.notices.empty());
+}
+
+TEST(Startup, ASaveThatFailsIsReportedEvenForANewFile) {
+  Started s;
+  QDir(s.dir.path()).mkdir("Numira.ini");  // the file's place is taken
+  s.startup->cargainis("guardar");
+  EXPECT_EQ(s.services.notices, std::vector<std::string>{"Para actualizar necesita privilegios de administrador"});
+}
+
+TEST(Startup, AChosenSkinIsWrittenAtOnce) {
+  Started s("[Inicio]\nidioma=fran\n");
+  s.form->onSkinChosen("Grises");
+  IniFile saved;
+  IniFile::load(s.folder + "Numira.ini", saved);
+  EXPECT_EQ(saved.value("Inicio", "Fondo"), "Grises");
+  EXPECT_EQ(saved.value("Inicio", "idioma"), "fran");
+  EXPECT_EQ(s.startup->settings.Fondo, "Grises");
+}
+
+TEST(Startup, Ejecutaarchivo) {
+  numira::testing::FakeServices services;
+  numira::shell::ejecutaarchivo(services, "geometria");
+  EXPECT_TRUE(services.messages.empty());
+  services.openSucceeds = false;
+  numira::shell::ejecutaarchivo(services, "nada");
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Error en la configuración del programa"});
+  EXPECT_EQ(services.opened, (std::vector<std::string>{"geometria", "nada"}));
+}
