@@ -340,6 +340,7 @@ void Calculator::calClick() {
 }
 
 void Calculator::pasaacalculadora() {
+  if (onPasaacalculadora) onPasaacalculadora();
   calClick();
   Estado = indicHint;
   Memo1.push_back(indicHint);
@@ -356,6 +357,14 @@ void Calculator::aplicacambio(const ExchangeRow& row) {
 }
 
 std::string Calculator::cambiop() const { return base::formatMask(cambio, "#,##0.000", notation_); }
+
+bool Calculator::setCambiop(const std::string& text) {
+  const std::optional<double> value = displayValue(text);
+  if (!value || !std::isfinite(*value)) return false;
+  cambio = *value;
+  changed();
+  return true;
+}
 
 // ---------------------------------------------------------------- display
 

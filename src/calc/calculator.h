@@ -69,11 +69,18 @@ public:
   // The calculator key pressed on the user's behalf by keys that need it;
   // the window shows the key pressed for a moment.
   void pasaacalculadora();
+  // Told when pasaacalculadora switches on the user's behalf, before the
+  // switch, so the window can show the calculator key pressed for a moment.
+  std::function<void()> onPasaacalculadora;
   // Makes a row of the exchange table the one in use.
   void aplicacambio(const ExchangeRow& row);
   DisplayMode mode() const { return mode_; }
   // The factor as its field shows it: three decimals with grouping.
   std::string cambiop() const;
+  // The user typed into the factor field: a text that reads as a number in
+  // the current notation (grouping accepted) becomes the factor. Anything
+  // else is refused and the factor stays.
+  bool setCambiop(const std::string& text);
   // Hints the row in use gives the mode entries and keys.
   std::string euros2Hint() const { return calHint.substr(0, 4) + " " + simbolo_basep; }
   std::string pesetas2Hint() const { return calHint.substr(0, 4) + " " + simbolop; }

@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "shell/currency.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -156,7 +158,7 @@ QString displayStyle(const QString& name, DisplayColour colour, bool active) {
              "QLineEdit#%1 { background: %2; color: %3; border: 1px solid #aab3bf; border-radius: 4px;"
              " padding: 0px 8px; }"
              "QLineEdit#%1:disabled { background: #e3e6ea; color: #98a1ab; }")
-      .arg(name, active ? QStringLiteral("#ffffff") : QStringLiteral("#e9ecf0"), fontColour(colour).name());
+      .arg(name, active ? QStringLiteral("#ffffff") : QStringLiteral("rgb(225, 225, 225)"), fontColour(colour).name());
 }
 
 QFont displayFont(int points) {
@@ -384,6 +386,10 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   central_->setColour(kWindowColour);
   central_->setStyleSheet(QString::fromLatin1(kKeyStyle));
 
+  // The dual display's panels; the builders below put them in place.
+  currency_ = new CurrencyDisplay(calc_, services_, nullptr, this);
+  currency_->build(central_, central_, central_);
+
   buildTitleStrip(central_);
   buildToolBar(central_);
 
@@ -442,6 +448,11 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
     nameControl(action, entry.name);
     connect(action, &QAction::triggered, entry.view, &QAction::trigger);
   }
+  PopupMenu1->addSeparator();
+  PopupMenu1->addAction(currency_->Pesetas1);
+  PopupMenu1->addAction(currency_->Euros1);
+  registerNumericBox(currency_->Cajacambio->cambio, false);
+  registerNumericBox(currency_->Cajacambio->cambiop, false);
 
   // The surfaces a left press drags the window by.
   for (QWidget* surface : std::initializer_list<QWidget*>{Imagetitulo2, Estado, ToolBar1, Imagef4, displays, Pantae,
@@ -464,7 +475,14 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Estandard1Click();
 }
 
-TForm1::~TForm1() { calc_.onChanged = nullptr; }
+TForm1::~TForm1() {
+  calc_.onChanged = nullptr;
+  // The window's own numeric boxes die after its members; their
+  // destruction must not reach the emptied box list.
+  for (QWidget* box : numericBoxes_.keys()) disconnect(box, &QObject::destroyed, this, nullptr);
+}
+
+void TForm1::setExchangeTable(base::Table& cambios) { currency_->setTable(cambios); }
 
 QToolButton* TForm1::makeStripButton(QWidget* parent, const char* name, const QString& caption,
                                      const QString& hint) {
@@ -569,6 +587,10 @@ void TForm1::buildToolBar(QWidget* parent) {
   auto* bar = new QMenuBar(ToolBar1);
   bar->setObjectName(QStringLiteral("MainMenu1"));
   bar->setNativeMenuBar(false);
+
+  auto* edicion = bar->addMenu(QStringLiteral("Edición"));
+  nameControl(edicion, "Edicion1");
+  edicion->addActions({currency_->Pesetas2, currency_->Euros2, currency_->Calculadora1});
 
   auto* vista = bar->addMenu(QStringLiteral("Vista"));
   nameControl(vista, "Vista1");
@@ -787,6 +809,7 @@ void TForm1::buildPages(QWidget* parent) {
   auto* cientificaLayout = new QVBoxLayout(cientifica);
   cientificaLayout->setContentsMargins(8, 8, 8, 8);
   cientificaLayout->addWidget(Panelctes);
+  cientificaLayout->addWidget(currency_->Cajacambio);
   cientificaLayout->addStretch();
 
   // A page with its own pages and the tab bar that stands for them.
@@ -894,6 +917,15 @@ void TForm1::buildDisplays(QWidget* parent) {
   // The panel keeps its size in every mode; the view sizes derive from it.
   displays->setFixedSize(kDisplaysWidth,
                          2 * kDisplaysMargin + kPantaeHeight + kDisplaysSpacing + kPantapHeight);
+
+  // The mode indicator lies over the lower left corner of the displays.
+  QWidget* indicador = currency_->indicador;
+  indicador->setParent(displays);
+  indicador->adjustSize();
+  indicador->move(kDisplaysMargin + 6, displays->height() - kDisplaysMargin - indicador->height() - 4);
+  indicador->raise();
+  indicador->show();
+  currency_->attachDisplays(displays, Pantae, Pantap);
 }
 
 QPushButton* TForm1::makeKey(QWidget* parent, const char* name, const QString& caption, const char* kind) {
@@ -1054,6 +1086,7 @@ QWidget* TForm1::buildSidePanel(QWidget* parent) {
 
   // The history box takes what the keys leave; its own wish is ignored.
   memobox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  layout->addWidget(currency_->Panelconver);
   layout->addWidget(memobox, 1);
   layout->addWidget(GroupDecimales);
   return column;
@@ -1136,6 +1169,11 @@ bool TForm1::FormKeyDown(const QKeyEvent& event) {
     case Qt::Key_F5: setDisplayFont(DisplayFont::Large); return true;
     case Qt::Key_F6: setDisplayFont(DisplayFont::Medium); return true;
     case Qt::Key_F7: setDisplayFont(DisplayFont::Small); return true;
+    case Qt::Key_F2:
+    case Qt::Key_PageUp: currency_->indipClick(); return true;
+    case Qt::Key_F3:
+    case Qt::Key_PageDown: currency_->indieClick(); return true;
+    case Qt::Key_F4: currency_->calClick(); return true;
     default: return false;
   }
 }
@@ -1195,6 +1233,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == Pantae) {
           PantaeClick();
+          if (!calc_.calculatorMode) currency_->indieClick();
+        } else if (watched == Pantap) {
+          currency_->indipClick();
         } else if (std::find(mouseDownKeys_.begin(), mouseDownKeys_.end(), watched) != mouseDownKeys_.end()) {
           nume7MouseDown();
         }
@@ -1282,6 +1323,7 @@ void TForm1::render() {
                                                            : Fuentepequea1;
   if (fontEntry != nullptr) fontEntry->setChecked(true);
   renderDisplays();
+  currency_->render();
   setTextIfChanged(Labelinf, qs(calc_.Labelinf()));
   renderMemo();
   numecoma->setText(qs(calc_.decimalSeparator()));
@@ -1303,7 +1345,7 @@ void TForm1::renderDisplays() {
   // Calculator mode shows a single display; it takes the larger font.
   const bool pantapShown = !calc_.calculatorMode;
   Pantap->setVisible(pantapShown);
-  Pantap->setEnabled(calc_.pantapEnabled);
+  Pantap->setEnabled(calc_.pantapEnabled && pantapShown);
   // Alone, Pantae takes the height of both displays.
   Pantae->setFixedHeight(pantapShown ? kPantaeHeight : kPantaeHeight + kDisplaysSpacing + Pantap->height());
   const int points = pointSize(calc_.font);

@@ -38,8 +38,13 @@ namespace numira::widgets {
 class TabBar;
 }
 
+namespace numira::base {
+class Table;
+}
+
 namespace numira::shell {
 
+class CurrencyDisplay;
 class SkinSurface;
 
 // The main window of the calculator program. It renders a Calculator and
@@ -60,6 +65,11 @@ public:
   // The display menu opened by a double click on a display; later features
   // add its entries.
   QMenu* displayMenu() const { return PopupMenu1; }
+
+  // The dual display: mode keys, indicator, exchange group and mode entries.
+  CurrencyDisplay& currency() const { return *currency_; }
+  // The exchange table the exchange group edits (DataModule1::cambios).
+  void setExchangeTable(base::Table& cambios);
 
   // ---- window settings, read and written by the start-up code
   // The folder the skin and button pictures are looked up in.
@@ -200,6 +210,7 @@ private:
   QComboBox* Decimales = nullptr;
   QCheckBox* redondeorequerido = nullptr;
   QMenu* PopupMenu1 = nullptr;
+  CurrencyDisplay* currency_ = nullptr;
   std::vector<QAbstractButton*> mouseDownKeys_;  // keys that run nume7MouseDown
 
   // Window parts.

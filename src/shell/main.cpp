@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QDir>
 #include <exception>
 
 #include "base/notation.h"
 #include "base/paths.h"
 #include "calc/calculator.h"
+#include "organizer/organizertables.h"
 #include "platform/singleinstance.h"
 #include "shell/form1.h"
 #include "shell/shellservices.h"
@@ -25,10 +27,13 @@ int main(int argc, char** argv) {
   startup.cargainis(QStringLiteral("carga"));
   base::Notation::setCurrent(startup.settings.notation());
 
+  // The organizer's table files are looked up in the current folder.
+  organizer::DataModule1 data(QDir::currentPath());
   shell::NumiraServices services;
   calc::Calculator calc(base::Notation::current(), services);
   shell::TForm1 form(calc, services);
   startup.attach(form, calc, services);
+  startup.attachData(data);
   startup.FormCreate();
 
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form, [&form] {

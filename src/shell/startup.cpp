@@ -3,7 +3,10 @@
 #include <exception>
 
 #include "base/inifile.h"
+#include "organizer/organizertables.h"
+#include "shell/currency.h"
 #include "shell/form1.h"
+#include "shell/language.h"
 #include "shell/views.h"
 
 namespace numira::shell {
@@ -37,11 +40,32 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   connect(form_, &TForm1::closing, this, &Startup::FormClose);
 }
 
+void Startup::attachData(organizer::DataModule1& data) {
+  data_ = &data;
+  form_->currency().bindSettings(settings);
+  form_->currency().showInfo = [this](const QString& caller) {
+    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
+  };
+  // The exchange table opens with the window; without it the dual display
+  // keeps its built-in row.
+  QString error;
+  if (!data.cambios.isOpen() && !data.cambios.open(&error)) {
+    services_->message("Error al cargar datos. Compruebe si tiene privilegios");
+  }
+  form_->setExchangeTable(data.cambios);
+  data.onWriteFailed = [this](const QString& table, const QString& message) {
+    services_->message(QStringLiteral("No se pudo guardar %1: %2").arg(table, message).toStdString());
+  };
+}
+
 void Startup::FormCreate() {
   try {
     form_->setView(viewFromNumber(settings.vista));
     aplicaconfig(false);
+    Idiomaclick(form_, folder_, settings.idioma);
+    if (data_) form_->currency().aplicacambio();
   } catch (const std::exception&) {
+    form_->currency().calClick();
     form_->setView(View::Standard);
     services_->message("Es posible que la aplicación ya esté en uso. Compruebe que no está iconizada");
   }
@@ -66,6 +90,9 @@ void Startup::aplicaconfig(bool fromPanel) {
   calc_->decimales = settings.decimales;
   calc_->redondeorequerido = settings.redondeo;
   calc_->redondeo4Click();
+  const bool calculatorMode = settings.modo == QStringLiteral("Calculadora") ||
+                              (settings.modo == QStringLiteral("Auto") && settings.modoauto == QStringLiteral("Calculadora"));
+  if (calculatorMode) form_->currency().calClick();
 }
 
 void Startup::FormClose() {
@@ -73,6 +100,8 @@ void Startup::FormClose() {
     settings.modoauto = calc_->calculatorMode ? QStringLiteral("Calculadora") : QStringLiteral("Conversor");
   }
   cargainis(QStringLiteral("guardar"));
+  // Tables that were opened are written back; failures are reported.
+  if (data_) data_->closeAll();
 }
 
 void Startup::FondoChosen(const QString& name) {

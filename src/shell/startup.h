@@ -11,6 +11,13 @@
 namespace numira::shell {
 
 class TForm1;
+}  // namespace numira::shell
+
+namespace numira::organizer {
+class DataModule1;
+}
+
+namespace numira::shell {
 
 // Starts and ends numira around its main window: reads the settings before
 // the window exists (they choose the number notation), applies them to the
@@ -28,6 +35,8 @@ public:
 
   // The window and the calculator, once created with the settings' notation.
   void attach(TForm1& form, calc::Calculator& calc, base::Services& services);
+  // The organizer tables; the exchange table feeds the dual display.
+  void attachData(organizer::DataModule1& data);
 
   // The steps of the window's creation that use the settings, ending with the
   // "=" press that starts the displays and history from a computed 0.
@@ -50,6 +59,7 @@ private:
   TForm1* form_ = nullptr;
   calc::Calculator* calc_ = nullptr;
   base::Services* services_ = nullptr;
+  organizer::DataModule1* data_ = nullptr;
 };
 
 // Opens a file or starts a program by name; reports a failure with the

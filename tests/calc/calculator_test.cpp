@@ -388,3 +388,35 @@ TEST(Calculator, ModeDetails) {
   u.calc.eurosClick();
   EXPECT_EQ(u.calc.Pantae, "0");
 }
+
+TEST(Calculator, TypedFactor) {
+  struct Case {
+    std::string typed;
+    bool taken;
+    std::string cambiop;
+  };
+  const Case cases[] = {
+      {"2,5", true, "2,500"},
+      {"1.936,27", true, "1.936,270"},
+      {"abc", false, "1.936,270"},
+      {"", false, "1.936,270"},
+      {"0", true, "0,000"},
+  };
+  Started s;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(s.calc.setCambiop(c.typed), c.taken);
+    EXPECT_EQ(s.calc.cambiop(), c.cambiop);
+  }
+}
+
+TEST(Calculator, AutomaticSwitchIsAnnouncedBeforeItHappens) {
+  Started s;
+  std::vector<numira::calc::DisplayMode> seen;
+  s.calc.onPasaacalculadora = [&] { seen.push_back(s.calc.mode()); };
+  s.calc.pasaacalculadora();
+  EXPECT_EQ(seen, std::vector<numira::calc::DisplayMode>{numira::calc::DisplayMode::Euro});
+  EXPECT_EQ(s.calc.mode(), numira::calc::DisplayMode::Calculator);
+  s.calc.calClick();  // the key itself is not announced
+  EXPECT_EQ(seen.size(), 1u);
+}

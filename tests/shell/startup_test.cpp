@@ -46,7 +46,7 @@ struct Started {
 }  // namespace
 
 TEST(Startup, SettingsShapeTheWindowAndTheCalculator) {
-  Started s("[inicio]\nsuperior=300\ndecimales=3\nredondeo=0\nregional=A\nvista=3\n");
+  Started s("[inicio]\nsuperior=300\ndecimales=3\nredondeo=0\nregional=A\nvista=3\nmodo=Conversor\n");
   EXPECT_EQ(s.form->pos().y(), 300);
   EXPECT_EQ(s.form->pos().x(), 22);
   EXPECT_EQ(s.calc->mascara, "#,##0.##");
@@ -59,15 +59,40 @@ TEST(Startup, SettingsShapeTheWindowAndTheCalculator) {
 
 TEST(Startup, DefaultsWithoutAFileAndSavingAtClose) {
   Started s;
-  EXPECT_EQ(s.calc->mascara, "#,##0.0");
+  // The default mode is the calculator, whose mask shows up to 12 decimals.
+  EXPECT_EQ(s.calc->mode(), numira::calc::DisplayMode::Calculator);
+  EXPECT_EQ(s.calc->mascara, "#,##0.############");
   EXPECT_EQ(s.form->vistaactual(), 1);
   s.form->close();  // the window's closing runs the shut-down
   IniFile saved;
   ASSERT_EQ(IniFile::load(s.folder + "Numira.ini", saved), IniFile::LoadResult::Loaded);
   EXPECT_EQ(saved.value("Inicio", "vista"), "1");
-  EXPECT_EQ(saved.value("Inicio", "modoauto"), "Conversor");
+  EXPECT_EQ(saved.value("Inicio", "modoauto"), "Calculadora");
   EXPECT_EQ(saved.value("Inicio", "Fondo"), "Plata");
   EXPECT_TRUE(s.services.notices.empty());
+}
+
+TEST(Startup, ModesAtStartAndClose) {
+  struct Case {
+    const char* ini;
+    numira::calc::DisplayMode mode;
+    const char* modoauto;  // written at close
+  };
+  using numira::calc::DisplayMode;
+  const Case cases[] = {
+      {"[Inicio]\nmodo=Conversor\n", DisplayMode::Euro, "Conversor"},
+      {"[Inicio]\nmodo=Auto\nmodoauto=Calculadora\n", DisplayMode::Calculator, "Calculadora"},
+      {"[Inicio]\nmodo=Auto\nmodoauto=Conversor\n", DisplayMode::Euro, "Conversor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    Started s(c.ini);
+    EXPECT_EQ(s.calc->mode(), c.mode);
+    s.form->close();
+    IniFile saved;
+    IniFile::load(s.folder + "Numira.ini", saved);
+    EXPECT_EQ(saved.value("Inicio", "modoauto").toStdString(), c.modoauto);
+  }
 }
 
 TEST(Startup, ASaveThatFailsIsReportedEvenForANewFile) {
