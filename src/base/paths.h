@@ -8,4 +8,8 @@ namespace numira::base {
 // help pages, settings and language files are looked up there.
 QString programFolder();
 
+// The file of the given name in a folder, found without regard to letter
+// case; empty when there is none.
+QString findFileNoCase(const QString& folder, const QString& fileName);
+
 }  // namespace numira::base

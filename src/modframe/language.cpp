@@ -1,8 +1,12 @@
 #include "language.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 
 namespace numira::modframe {
+
+using base::findFileNoCase;
 
 namespace {
 
@@ -71,16 +75,6 @@ void geometriaRule(const base::IniFile& file, ControlTexts& c) {
 }
 
 }  // namespace
-
-QString findFileNoCase(const QString& folder, const QString& fileName) {
-  const QDir dir(folder);
-  if (dir.exists(fileName)) return dir.filePath(fileName);
-  const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-  for (const QString& entry : entries) {
-    if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-  }
-  return {};
-}
 
 QString languageCode(const QString& programFolder) {
   base::IniFile settings;

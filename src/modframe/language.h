@@ -8,9 +8,6 @@
 
 namespace numira::modframe {
 
-// The file of the given name in a folder, found without regard to case;
-// empty when there is none.
-QString findFileNoCase(const QString& folder, const QString& fileName);
 
 // The language code of the suite: key `idioma` of section `Inicio` in
 // "Numira.ini" of the program folder, "espa" when the file or key is

@@ -22,8 +22,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "base/paths.h"
 #include "modframe/calculatordialog.h"
-#include "modframe/hints.h"
+#include "widgets/hintstyle.h"
 #include "modframe/language.h"
 #include "modframe/printview.h"
 #include "modframe/translate.h"
@@ -193,7 +194,7 @@ void ModuleWindow::buildTitleBar() {
   QPalette titlePalette = Imagetitulo_->palette();
   titlePalette.setBrush(QPalette::Window, gradient);
   Imagetitulo_->setPalette(titlePalette);
-  const QString picture = findFileNoCase(folder_, QStringLiteral("estado_a.bmp"));
+  const QString picture = base::findFileNoCase(folder_, QStringLiteral("estado_a.bmp"));
   if (!picture.isEmpty()) Imagetitulo_->setPixmap(QPixmap(picture));
   grid->addWidget(Imagetitulo_, 0, 0);
 
@@ -629,7 +630,7 @@ void ModuleWindow::Infor2Click(QObject* sender) {
 }
 
 void ModuleWindow::openHelp(const QString& anchor) {
-  const QString path = findFileNoCase(folder_, QStringLiteral("estadistica.htm"));
+  const QString path = base::findFileNoCase(folder_, QStringLiteral("estadistica.htm"));
   if (path.isEmpty()) {
     browser_->setHtml(QStringLiteral("<p>No se encuentra la página de conceptos «estadistica.htm».</p>"));
     return;
@@ -696,7 +697,7 @@ bool ModuleWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::ToolTip) {
       auto* help = static_cast<QHelpEvent*>(event);
       if (widget->toolTip().isEmpty()) return false;
-      QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), kHintShownMs);
+      QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), widgets::kHintShownMs);
       return true;
     }
   } catch (const std::exception&) {

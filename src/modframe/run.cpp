@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "base/paths.h"
-#include "modframe/hints.h"
+#include "widgets/hintstyle.h"
 #include "modframe/modulewindow.h"
 #include "modframe/printview.h"
 #include "platform/singleinstance.h"
@@ -22,7 +22,7 @@ int runModule(int argc, char** argv, Module module) {
   platform::SingleInstance instance(info.lockName, QCoreApplication::applicationFilePath());
   if (instance.start() != platform::SingleInstance::Outcome::First) return 0;
 
-  installModuleHints(app);
+  widgets::installHintStyle(app);
   widgets::QtServices services;
   QtPrintService printer;
   ModuleWindow window(module, base::programFolder(), services, printer);

@@ -43,7 +43,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "shell/hintstyle.h"
+#include "widgets/hintstyle.h"
 #include "shell/skins.h"
 #include "shell/skinsurface.h"
 #include "widgets/tabbar.h"
@@ -354,7 +354,7 @@ public:
         return false;
       case QEvent::ToolTip:
         if (widget->window() != form_) return false;
-        return showHint(widget, static_cast<QHelpEvent*>(event)->globalPos());
+        return widgets::showHint(widget, static_cast<QHelpEvent*>(event)->globalPos());
       default: return false;
     }
   }
@@ -373,7 +373,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   setWindowFlag(Qt::FramelessWindowHint);
   setAttribute(Qt::WA_TranslucentBackground);
   setMinimumSize(120, 40);
-  installHintStyle(*qApp);
+  widgets::installHintStyle(*qApp);
 
   programFolder_ = QCoreApplication::applicationDirPath();
   chooseFile = [this](const QString& title, const QString& folder, const QString& filter) {

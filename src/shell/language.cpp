@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "base/paths.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +22,8 @@
 #include <QToolButton>
 
 namespace numira::shell {
+
+using base::findFileNoCase;
 
 namespace {
 
@@ -166,16 +170,6 @@ void setHint(const Control& c, const QString& hint) {
   } else if (auto* widget = qobject_cast<QWidget*>(c.object)) {
     widget->setToolTip(hint);
   }
-}
-
-QString findFileNoCase(const QString& folder, const QString& fileName) {
-  const QDir dir(folder);
-  if (dir.exists(fileName)) return dir.filePath(fileName);
-  const QStringList entries = dir.entryList(QDir::Files);
-  for (const QString& entry : entries) {
-    if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-  }
-  return {};
 }
 
 QString interfaceLanguageFile(const QString& programFolder, const QString& code) {

@@ -41,9 +41,6 @@ void setCaption(const Control& control, const QString& caption);
 QString hintOf(const Control& control);
 void setHint(const Control& control, const QString& hint);
 
-// The file of the given name in a folder, found without regard to case;
-// empty when there is none.
-QString findFileNoCase(const QString& folder, const QString& fileName);
 
 // Language files: "langs/" + code + ".lng" in the program folder. Valencian
 // takes its interface texts from the Catalan file.

@@ -4,7 +4,7 @@ class QApplication;
 class QPoint;
 class QWidget;
 
-namespace numira::shell {
+namespace numira::widgets {
 
 // How long the pointer rests before a hint appears, and how long it stays.
 constexpr int kHintDelayMs = 200;
@@ -18,4 +18,4 @@ void installHintStyle(QApplication& app);
 // the widget has none.
 bool showHint(QWidget* widget, const QPoint& globalPos);
 
-}  // namespace numira::shell
+}  // namespace numira::widgets
