@@ -38,6 +38,11 @@ void Calculator::changed() {
   if (onChanged) onChanged();
 }
 
+void Calculator::setMemo1(std::vector<std::string> lines) {
+  Memo1 = std::move(lines);
+  changed();
+}
+
 void Calculator::setLabelinf(std::string text) {
   if (text.size() > kLabelinfLength) text.erase(0, text.size() - kLabelinfLength);
   labelinf_ = std::move(text);

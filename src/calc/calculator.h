@@ -112,6 +112,7 @@ public:
   const std::string& Labelinf() const { return labelinf_; }
   void setLabelinf(std::string text);  // applies the 47-character rule
   std::vector<std::string> Memo1;      // history lines
+  void setMemo1(std::vector<std::string> lines);  // replaces the whole history
 
   std::string ultimaoperacion;
   bool numeronuevo = false;

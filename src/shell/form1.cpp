@@ -625,8 +625,14 @@ void TForm1::buildToolBar(QWidget* parent) {
   Siemprevisible2->setShortcut(QKeySequence(Qt::Key_F8));
   this->addAction(Siemprevisible2);  // F8 anywhere in the window
   connect(Siemprevisible2, &QAction::triggered, this, [this] { Siemprevisible2Click(); });
+  // The languages live under the view menu so the strip stays narrow
+  // enough for the standard view.
   vista->addSeparator();
-  vista->addAction(Saliraction);
+  buildLanguageMenu(vista);
+  vista->addSeparator();
+  QAction* salirmenu = vista->addAction(QStringLiteral("Salir"));
+  nameControl(salirmenu, "Salirmenu");
+  connect(salirmenu, &QAction::triggered, Saliraction, &QAction::trigger);
 
   auto* fuente = bar->addMenu(QStringLiteral("Fuente"));
   nameControl(fuente, "Fuente1");
@@ -724,6 +730,65 @@ void TForm1::buildToolBar(QWidget* parent) {
     ToolBar1->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, button] { botonesClick(button); });
   }
+}
+
+void TForm1::buildLanguageMenu(QMenu* parent) {
+  Idioma1 = parent->addMenu(QStringLiteral("Idioma"));
+  nameControl(Idioma1, "Idioma1");
+  Idioma1->menuAction()->setObjectName(QStringLiteral("Idioma1"));
+  Idioma1->menuAction()->setProperty("hint", QStringLiteral("Lenguaje"));
+  struct Language {
+    const char* name;
+    const char* code;
+    const char* caption;
+    bool separatorAfter;
+  };
+  static const Language languages[] = {
+      {"cata", "cata", "Catalán - Català", false},     {"espa", "espa", "Español - Castellano", false},
+      {"Gale", "gale", "Gallego - Galician", false},   {"Vasc", "vasc", "Vasco - Basque", false},
+      {"Vale", "vale", "Valenciano - Valencian", true}, {"engl", "engl", "Inglés - English", false},
+      {"fran", "fran", "Francés - Français", false},   {"port", "port", "Portugués - Portugues", false},
+      {"Ital", "ital", "Italiano - Italiano", false},  {"Germ", "germ", "Alemán - Deutch", true},
+  };
+  for (const Language& language : languages) {
+    QAction* item = Idioma1->addAction(QString::fromUtf8(language.caption));
+    nameControl(item, language.name);
+    const QString code = QString::fromLatin1(language.code);
+    connect(item, &QAction::triggered, this, [this, code] {
+      guarded([&] {
+        if (onLanguageChosen) onLanguageChosen(code);
+      });
+    });
+    if (language.separatorAfter) Idioma1->addSeparator();
+  }
+  QAction* other = Idioma1->addAction(QStringLiteral("Cargar otro..."));
+  nameControl(other, "Otro1");
+  other->setProperty("hint", QStringLiteral("Módulos de idioma..."));
+  connect(other, &QAction::triggered, this, [this] {
+    const QString file = chooseFile ? chooseFile(QStringLiteral("Cargar otro..."), programFolder_ + QStringLiteral("langs"),
+                                                 QStringLiteral("Módulo idioma (*.lng)"))
+                                    : QString();
+    if (file.isEmpty()) return;  // cancelled
+    guarded([&] {
+      if (onLanguageFileChosen) onLanguageFileChosen(file);
+    });
+  });
+  Idioma1->addSeparator();
+  QAction* exportLanguage = Idioma1->addAction(QStringLiteral("Exportar idioma..."));
+  nameControl(exportLanguage, "Copialenguaje");
+  connect(exportLanguage, &QAction::triggered, this, [this] {
+    guarded([&] {
+      if (onExportLanguage) onExportLanguage();
+    });
+  });
+}
+
+std::vector<LanguageHook> TForm1::languageHooks() {
+  return {[this](const base::IniFile&, const QString&) {
+    for (widgets::TabBar* bar : {TabBar1, TabBar2, TabBar3}) {
+      if (bar) bar->refreshCaptions();
+    }
+  }};
 }
 
 QWidget* TForm1::buildFoldPanel(QWidget* parent) {

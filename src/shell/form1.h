@@ -10,6 +10,7 @@
 
 #include "base/services.h"
 #include "calc/calculator.h"
+#include "shell/language.h"
 #include "shell/views.h"
 
 class QAbstractButton;
@@ -30,6 +31,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPixmap;
 class QPushButton;
@@ -97,6 +99,17 @@ public:
   // Whether the window system keeps a window above the others.
   std::function<bool()> stayOnTopAllowed;
 
+  // ---- languages
+  // A language chosen in the menu `Idioma1` (its code), or through
+  // "Cargar otro..." (the chosen file's path, checked by the start-up code).
+  std::function<void(const QString& code)> onLanguageChosen;
+  std::function<void(const QString& file)> onLanguageFileChosen;
+  // "Exportar idioma...".
+  std::function<void()> onExportLanguage;
+  // What the window adds to a language pass: tab captions copied from the
+  // pages, the dual display's texts.
+  std::vector<LanguageHook> languageHooks();
+
 signals:
   // The window is about to close; settings are saved here.
   void closing();
@@ -117,6 +130,7 @@ private:
 
   void buildTitleStrip(QWidget* parent);
   void buildToolBar(QWidget* parent);
+  void buildLanguageMenu(QMenu* parent);
   void buildPages(QWidget* parent);
   QToolButton* makeStripButton(QWidget* parent, const char* name, const QString& caption, const QString& hint);
   void buildDisplays(QWidget* parent);
@@ -240,6 +254,7 @@ private:
   QTabWidget* PageControl1 = nullptr;
   QTabWidget* Pagecontrol2 = nullptr;
   QTabWidget* Pagecontrol3 = nullptr;
+  QMenu* Idioma1 = nullptr;
   widgets::TabBar* TabBar1 = nullptr;
   widgets::TabBar* TabBar2 = nullptr;
   widgets::TabBar* TabBar3 = nullptr;

@@ -1,6 +1,10 @@
 #include "startup.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
 #include <exception>
+#include <optional>
 
 #include "base/inifile.h"
 #include "organizer/organizertables.h"
@@ -37,6 +41,15 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   services_ = &services;
   form_->setProgramFolder(folder_);
   form_->onSkinChosen = [this](const QString& name) { FondoChosen(name); };
+  form_->onLanguageChosen = [this](const QString& code) { CatClick(code); };
+  form_->onLanguageFileChosen = [this](const QString& file) { languageFileChosen(file); };
+  form_->onExportLanguage = [this] { CopialenguajeClick(); };
+  if (!chooseSaveFile) {
+    chooseSaveFile = [this](const QString& title, const QString& folder, const QString& filter,
+                            const QString& proposed) {
+      return QFileDialog::getSaveFileName(form_, title, QDir(folder).filePath(proposed), filter);
+    };
+  }
   connect(form_, &TForm1::closing, this, &Startup::FormClose);
 }
 
@@ -62,8 +75,7 @@ void Startup::FormCreate() {
   try {
     form_->setView(viewFromNumber(settings.vista));
     aplicaconfig(false);
-    Idiomaclick(form_, folder_, settings.idioma);
-    if (data_) form_->currency().aplicacambio();
+    applyLanguage();
   } catch (const std::exception&) {
     form_->currency().calClick();
     form_->setView(View::Standard);
@@ -110,6 +122,47 @@ void Startup::FondoChosen(const QString& name) {
   if (!base::writeIniKey(folder_ + kSettingsFile, kSettingsSection, QStringLiteral("Fondo"), name, &error) &&
       services_) {
     services_->notice("Para actualizar necesita privilegios de administrador");
+  }
+}
+
+void Startup::applyLanguage() {
+  Idiomaclick(form_, folder_, settings.idioma, form_->languageHooks());
+  if (data_) form_->currency().aplicacambio();
+}
+
+void Startup::CatClick(const QString& code) {
+  settings.idioma = code;
+  if (!base::writeIniKey(folder_ + kSettingsFile, kSettingsSection, QStringLiteral("idioma"), code)) {
+    services_->notice("Para actualizar necesita privilegios de administrador");
+  }
+  applyLanguage();
+}
+
+void Startup::languageFileChosen(const QString& file) {
+  const std::optional<QString> code = codeOfLanguageFile(file);
+  if (!code) {
+    services_->notice("No es un archivo de módulo de idioma");
+    CatClick(settings.idioma);  // the code stays; it is written and applied all the same
+    return;
+  }
+  CatClick(*code);
+}
+
+void Startup::CopialenguajeClick() {
+  std::vector<std::string> lines;
+  for (const QString& line : exportTemplate(form_)) lines.push_back(line.toStdString());
+  calc_->setMemo1(lines);
+  services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Copialenguaje")).toStdString());
+  const QString path = chooseSaveFile ? chooseSaveFile(QStringLiteral("Guardar lenguaje..."), folder_,
+                                                       QStringLiteral("Archivo de texto (*.txt)"),
+                                                       QStringLiteral("Lista1.txt"))
+                                      : QString();
+  if (path.isEmpty()) return;
+  QSaveFile out(path);
+  QByteArray text;
+  for (const std::string& line : lines) text += QByteArray::fromStdString(line) + '\n';
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+    services_->message("No se pudo guardar el archivo: " + out.errorString().toStdString());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "base/services.h"
@@ -47,6 +48,17 @@ public:
   void aplicaconfig(bool fromPanel);
   // Shut-down: the mode in use and the settings are written.
   void FormClose();
+
+  // Languages: a code chosen in the menu, a file chosen with "Cargar
+  // otro...", applying the language in use, exporting the template.
+  void CatClick(const QString& code);
+  void languageFileChosen(const QString& file);
+  void applyLanguage();
+  void CopialenguajeClick();
+  // The save dialog of the export; an empty answer is a cancel.
+  std::function<QString(const QString& title, const QString& folder, const QString& filter,
+                        const QString& proposed)>
+      chooseSaveFile;
 
   Settings settings;
   const QString& programFolder() const { return folder_; }

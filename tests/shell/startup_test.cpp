@@ -121,3 +121,52 @@ TEST(Startup, Ejecutaarchivo) {
   EXPECT_EQ(services.messages, std::vector<std::string>{"Error en la configuración del programa"});
   EXPECT_EQ(services.opened, (std::vector<std::string>{"geometria", "nada"}));
 }
+
+TEST(Startup, ChoosingLanguages) {
+  Started s;
+  QDir(s.dir.path()).mkpath("langs");
+  auto write = [&](const char* name, const QByteArray& text) {
+    QFile f(s.folder + "langs/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+  };
+  write("engl.lng", "[CAPTIONS]\nVista1=View\nSalirmenu=Quit\n[Infor]\nInfor21=Template ready\n");
+  write("cata.lng", "[CAPTIONS]\nVista1=Vista\nSalirmenu=Sortir\n");
+  auto caption = [&](const char* name) {
+    for (const auto& c : numira::shell::controlRegistry(s.form.get())) {
+      if (c.name == name) return numira::shell::captionOf(c);
+    }
+    return QString();
+  };
+
+  s.startup->CatClick("engl");
+  EXPECT_EQ(caption("Vista1"), "View");
+  IniFile saved;
+  IniFile::load(s.folder + "Numira.ini", saved);
+  EXPECT_EQ(saved.value("Inicio", "idioma"), "engl");
+
+  // "Cargar otro...": the first four letters of a ".lng" file; anything else is refused.
+  s.startup->languageFileChosen(s.folder + "langs/ENGL.LNG");
+  EXPECT_EQ(s.services.notices.back(), "No es un archivo de módulo de idioma");
+  EXPECT_EQ(s.startup->settings.idioma, "engl");
+  s.startup->languageFileChosen(s.folder + "langs/valenuevo.lng");
+  EXPECT_EQ(s.startup->settings.idioma, "vale");
+  EXPECT_EQ(caption("Vista1"), "Vista");
+  EXPECT_EQ(caption("Salirmenu"), "Eixir");  // whatever the Catalan file says
+
+  // Exporting fills the history with the template, twice the same.
+  s.startup->CatClick("engl");
+  QStringList saves;
+  s.startup->chooseSaveFile = [&](const QString&, const QString&, const QString&, const QString& proposed) {
+    saves << proposed;
+    return QString();
+  };
+  s.startup->CopialenguajeClick();
+  const auto first = s.calc->Memo1;
+  s.startup->CopialenguajeClick();
+  EXPECT_EQ(s.calc->Memo1, first);
+  EXPECT_EQ(first.at(1), "[CAPTIONS]");
+  EXPECT_NE(std::find(first.begin(), first.end(), "Vista1=View"), first.end());
+  EXPECT_EQ(s.services.notices.back(), "Template ready");
+  EXPECT_EQ(saves, (QStringList{"Lista1.txt", "Lista1.txt"}));
+}
