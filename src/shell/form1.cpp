@@ -503,6 +503,7 @@ void TForm1::buildTitleStrip(QWidget* parent) {
 
   Estado = new QLabel(Imagetitulo2);
   nameControl(Estado, "Estado");
+  Estado->setProperty("kind", "other");  // shows status texts, never a translated caption
   QFont estadoFont = Estado->font();
   estadoFont.setBold(true);
   Estado->setFont(estadoFont);

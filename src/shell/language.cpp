@@ -89,6 +89,8 @@ void collect(QObject* object, std::vector<Control>& out) {
       if (!action->objectName().isEmpty()) {
         out.push_back({action->objectName(), kindOf(action), action->property("tag").toInt(), action});
       }
+    } else if (auto* action = qobject_cast<QAction*>(child); action && action->menu()) {
+      // A menu's own action was taken with its menu.
     } else if (!child->objectName().isEmpty()) {
       const ControlKind kind = kindOf(child);
       if (kind != ControlKind::Other) out.push_back({child->objectName(), kind, child->property("tag").toInt(), child});
