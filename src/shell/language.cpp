@@ -332,6 +332,37 @@ QStringList exportTemplate(QObject* window, const QStringList& converterTabs) {
   return out;
 }
 
+SiWords siWords(const base::IniFile& file) {
+  const QString section = QStringLiteral("MAGNITUDES");
+  SiWords w;
+  w.m = file.value(section, QStringLiteral("metro"), w.m);
+  w.g = file.value(section, QStringLiteral("gramo"), w.g);
+  w.l = file.value(section, QStringLiteral("litro"), w.l);
+  w.c = file.value(section, QStringLiteral("cuadrado"), w.c);
+  w.k = file.value(section, QStringLiteral("cubico"), w.k);
+  return w;
+}
+
+std::array<QStringList, 5> siMultipleLists(const SiWords& w) {
+  const QString& m = w.m;
+  const QString& g = w.g;
+  const QString& l = w.l;
+  const QString& c = w.c;
+  const QString& k = w.k;
+  std::array<QStringList, 5> lists;
+  lists[0] = {"giga-" + m, "mega-" + m, "miria-" + m, "kilo-" + m, "hecto-" + m, "deca-" + m, m, "deci-" + m,
+              "centi-" + m, "mili-" + m, "micro-" + m + " = micra o micron", "nano-" + m, "angstromio"};
+  lists[1] = {"kilo-" + m + " " + c, "hecto-" + m + " " + c + " = hectarea ", "deca-" + m + " " + c + " = area ",
+              m + " " + c + " = centiarea", "deci-" + m + " " + c, "centi-" + m + " " + c, "mili-" + m + " " + c};
+  lists[2] = {"kilo-" + m + " " + k, "hecto-" + m + " " + k, "deca-" + m + " " + k, m + " " + k,
+              "deci-" + m + " " + k + " = " + l, "centi-" + m + " " + k + " = mili" + l, "mili-" + m + " " + k};
+  lists[3] = {"tonelada metr.", "quintal metr.", "miria-" + g, "kilo-" + g, "hecto-" + g, "deca-" + g, g,
+              "deci-" + g, "centi-" + g, "mili-" + g, "micro-" + g};
+  lists[4] = {"kilo-" + l + " = " + lists[2][3], "hecto-" + l, "deca-" + l, l + " = deci" + m + " " + k,
+              "deci-" + l, "centi-" + l, "mili-" + l + " = centi" + m + " " + k, "micro-" + l};
+  return lists;
+}
+
 QString inforText(const QString& programFolder, const QString& code, const QString& caller) {
   struct Key {
     const char* caller;

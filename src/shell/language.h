@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -69,6 +70,19 @@ base::IniFile Idiomaclick(QObject* window, const QString& programFolder, const Q
 // The template for translators: captions, hints, exchange hints, the
 // converter tabs and the empty sections, one line each.
 QStringList exportTemplate(QObject* window, const QStringList& converterTabs = {});
+
+// The unit words the SI-multiple lists are built from (MAGNITUDES metro,
+// gramo, litro, cuadrado, cubico), with their built-in defaults.
+struct SiWords {
+  QString m = QStringLiteral("tro");
+  QString g = QStringLiteral("mo");
+  QString l = QStringLiteral("tro");
+  QString c = QStringLiteral("cuadrado");
+  QString k = QStringLiteral("cubo");
+};
+SiWords siWords(const base::IniFile& file);
+// The five lists of the SI converter: length, area, volume, mass, capacity.
+std::array<QStringList, 5> siMultipleLists(const SiWords& w);
 
 // The information notice of a caller, read from the language file at each
 // call; the built-in text when there is none.

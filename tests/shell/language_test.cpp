@@ -182,3 +182,18 @@ TEST(Language, ChosenFilesNoticesAndLauncherHints) {
   EXPECT_EQ(informodulos(f.folder(), "engl", 4), "Mean\rRegression");
   EXPECT_EQ(informodulos(f.folder(), "engl", 1), "");
 }
+
+TEST(Language, SiMultipleListsFollowTheUnitWords) {
+  // With an empty MAGNITUDES section the built-in word endings show through.
+  const auto empty = siMultipleLists(siWords(numira::base::IniFile::parse("[MAGNITUDES]\n")));
+  EXPECT_EQ(empty[0].mid(0, 2), (QStringList{"giga-tro", "mega-tro"}));
+  EXPECT_EQ(empty[0].size(), 13);
+
+  const auto spanish = siMultipleLists(siWords(numira::base::IniFile::parse(
+      "[MAGNITUDES]\nmetro=metro\ngramo=gramo\nlitro=litro\ncuadrado=cuadrado\ncubico=cúbico\n")));
+  EXPECT_EQ(spanish[1][1], "hecto-metro cuadrado = hectarea ");
+  EXPECT_EQ(spanish[2][4], "deci-metro cúbico = litro");
+  EXPECT_EQ(spanish[3][0], "tonelada metr.");
+  EXPECT_EQ(spanish[4][0], "kilo-litro = metro cúbico");  // item 3 of the volume list
+  EXPECT_EQ(spanish[4][6], "mili-litro = centimetro cúbico");
+}
