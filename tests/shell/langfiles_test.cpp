@@ -1,0 +1,118 @@
+// The shipped language files against the window they translate.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "calc/calculator.h"
+#include "shell/form1.h"
+#include "shell/language.h"
+#include "shell/qtenvironment.h"
+#include "support/fakeservices.h"
+
+using namespace numira::shell;
+
+namespace {
+
+const QString kLangs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
+const char* const kCodes[] = {"cata", "espa", "gale", "vasc", "vale", "engl", "fran", "port", "ital", "germ"};
+
+QStringList lines(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split(u'\n');
+}
+
+// Which section must hold a key for a control, by the passes' rules.
+bool needsCaption(const Control& c) {
+  if (captionOf(c).isEmpty()) return false;
+  switch (c.kind) {
+    case ControlKind::SpeedButton:
+    case ControlKind::MenuItem: return c.tag == 0;
+    case ControlKind::Label: case ControlKind::StaticText: case ControlKind::GroupBox:
+    case ControlKind::CollapsibleGroupBox: case ControlKind::TabSheet: case ControlKind::RadioButton:
+    case ControlKind::ToolButton: case ControlKind::DataCheckBox: case ControlKind::CheckBox:
+    case ControlKind::Action: return true;
+    default: return false;
+  }
+}
+
+bool needsHint(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::SpeedButton: return c.tag < 2 && !hintOf(c).isEmpty();
+    case ControlKind::RadioButton: case ControlKind::Panel: case ControlKind::ListBox: case ControlKind::Grid:
+    case ControlKind::List: return !hintOf(c).isEmpty();
+    case ControlKind::CollapsibleGroupBox: return captionOf(c).isEmpty();
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TEST(LanguageFiles, EveryFileIsWellFormedAndReadsOnlyKnownSections) {
+  const QRegularExpression keyLine(QStringLiteral("^[^=\\[]+=.*$"));
+  for (const char* code : kCodes) {
+    for (const QString& suffix : {QStringLiteral(".lng"), QStringLiteral("_mod.lng")}) {
+      const QString name = QString::fromLatin1(code) + suffix;
+      SCOPED_TRACE(name.toStdString());
+      const QStringList text = lines(kLangs + name);
+      ASSERT_FALSE(text.isEmpty()) << "missing";
+      const QStringList known = suffix == ".lng"
+          ? QStringList{"CAPTIONS", "HINTS", "EXTRAS", "MAGNITUDES", "FIELDS", "INFOR"}
+          : QStringList{"ESTADISTICA", "POLINOMIOS", "GEOMETRIA", "FISICA", "INFOR"};
+      for (const QString& raw : text) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(QStringLiteral("=========="))) continue;
+        if (line.startsWith(u'[')) {
+          EXPECT_TRUE(line.endsWith(u']')) << line.toStdString();
+          EXPECT_TRUE(known.contains(line.mid(1, line.size() - 2).toUpper())) << line.toStdString();
+          continue;
+        }
+        EXPECT_TRUE(keyLine.match(line).hasMatch()) << "malformed: " << line.toStdString();
+      }
+    }
+  }
+}
+
+TEST(LanguageFiles, EveryTranslatableControlHasItsKeys) {
+  numira::testing::FakeServices services;
+  numira::calc::Calculator calc(numira::base::Notation::european(), services);
+  TForm1 form(calc, services);
+  const std::vector<Control> controls = controlRegistry(&form);
+  for (const char* code : kCodes) {
+    if (QString::fromLatin1(code) == "vale") continue;  // Valencian reads the Catalan texts
+    SCOPED_TRACE(code);
+    const numira::base::IniFile file = readLanguageFile(kLangs + code + ".lng");
+    for (const Control& c : controls) {
+      if (needsCaption(c)) {
+        EXPECT_TRUE(file.contains("CAPTIONS", c.name)) << "caption " << c.name.toStdString();
+      }
+      if (needsHint(c)) {
+        EXPECT_TRUE(file.contains("HINTS", c.name)) << "hint " << c.name.toStdString();
+      }
+    }
+    for (const char* key : {"entradato", "entradatonum", "escogelista"}) {
+      EXPECT_TRUE(file.contains("EXTRAS", key)) << key;
+    }
+    for (const char* key : {"Infor1", "Infor2", "Infor21"}) EXPECT_TRUE(file.contains("Infor", key)) << key;
+  }
+}
+
+TEST(LanguageFiles, SwitchingBackAndForthOnTheWindow) {
+  numira::testing::FakeServices services;
+  numira::calc::Calculator calc(numira::base::Notation::european(), services);
+  TForm1 form(calc, services);
+  const QString folder = QStringLiteral(NUMIRA_SOURCE_DIR "/data/");
+  for (const char* code : {"engl", "germ", "cata", "espa", "fran"}) {
+    SCOPED_TRACE(code);
+    const numira::base::IniFile file = Idiomaclick(&form, folder, code, form.languageHooks());
+    int checked = 0;
+    for (const Control& c : controlRegistry(&form)) {
+      if (!needsCaption(c) || !file.contains("CAPTIONS", c.name)) continue;
+      EXPECT_EQ(captionOf(c), file.value("CAPTIONS", c.name)) << c.name.toStdString();
+      ++checked;
+    }
+    EXPECT_GT(checked, 50);
+  }
+}
