@@ -789,6 +789,18 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     for (widgets::TabBar* bar : {TabBar1, TabBar2, TabBar3}) {
       if (bar) bar->refreshCaptions();
     }
+    // Menu titles change length with the language.
+    if (auto* bar = findChild<QMenuBar*>(QStringLiteral("MainMenu1"))) {
+      bar->setFixedSize(bar->sizeHint().width(), bar->height());
+    }
+    // Texts the calculator writes itself follow the translated controls:
+    // the rounding status names the decimals group, the clear key's hint
+    // opens the expression line after C.
+    calc_.groupDecimalesCaption = GroupDecimales->title().toStdString();
+    if (auto* clear = findChild<QAbstractButton*>(QStringLiteral("cancelar"))) {
+      calc_.cancelarHint = clear->toolTip().toStdString();
+    }
+    render();
   }};
 }
 

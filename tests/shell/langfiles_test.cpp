@@ -107,6 +107,7 @@ TEST(LanguageFiles, SwitchingBackAndForthOnTheWindow) {
   for (const char* code : {"engl", "germ", "cata", "espa", "fran"}) {
     SCOPED_TRACE(code);
     const numira::base::IniFile file = Idiomaclick(&form, folder, code, form.languageHooks());
+    calc.numeClick(numira::calc::EntryKey::D1);  // the window renders the model again
     int checked = 0;
     for (const Control& c : controlRegistry(&form)) {
       if (!needsCaption(c) || !file.contains("CAPTIONS", c.name)) continue;
