@@ -692,6 +692,19 @@ bool Table::setIndexName(const QString& name, QString* error) {
   const QString oldName = indexName_, oldField = indexField_;
   indexName_ = name;
   indexField_.clear();
+  return applyOrder(oldName, oldField, error);
+}
+
+bool Table::setIndexFieldName(const QString& field, QString* error) {
+  const QString oldName = indexName_, oldField = indexField_;
+  indexField_ = field;
+  indexName_.clear();
+  return applyOrder(oldName, oldField, error);
+}
+
+// Puts the order just named into effect, or restores the previous one when
+// it names nothing the table has.
+bool Table::applyOrder(const QString& oldName, const QString& oldField, QString* error) {
   if (!isOpen()) return true;
   int field = -1;
   bool descending = false;
@@ -702,28 +715,6 @@ bool Table::setIndexName(const QString& name, QString* error) {
   }
   finishEdit();
   sortField_ = field;
-  sortDescending_ = descending;
-  ranged_ = false;
-  rebuildView(cur_ >= 0 ? view_[static_cast<std::size_t>(cur_)] : nullptr, cur_);
-  emit layoutReset();
-  emit currentChanged(cur_);
-  return true;
-}
-
-bool Table::setIndexFieldName(const QString& field, QString* error) {
-  const QString oldName = indexName_, oldField = indexField_;
-  indexField_ = field;
-  indexName_.clear();
-  if (!isOpen()) return true;
-  int sortField = -1;
-  bool descending = false;
-  if (!bindOrder(fields_, sortField, descending, error)) {
-    indexName_ = oldName;
-    indexField_ = oldField;
-    return false;
-  }
-  finishEdit();
-  sortField_ = sortField;
   sortDescending_ = descending;
   ranged_ = false;
   rebuildView(cur_ >= 0 ? view_[static_cast<std::size_t>(cur_)] : nullptr, cur_);

@@ -207,6 +207,7 @@ private:
   void finishEdit();  // posts when modified, cancels otherwise
   void rebuildView(const Record* keep, int fallbackRow);
   bool bindOrder(const std::vector<FieldDef>& fields, int& field, bool& descending, QString* error) const;
+  bool applyOrder(const QString& oldName, const QString& oldField, QString* error);
   bool visible(const Record& record) const;
   int compareKeys(const QVariant& a, const QVariant& b) const;  // in the active order
   bool keyOf(const QVariant& key, QVariant& out) const;

@@ -1,5 +1,7 @@
 #include "currency.h"
 
+#include "widgets/messages.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -391,16 +393,7 @@ void CurrencyDisplay::wire() {
 }
 
 void CurrencyDisplay::guarded(const std::function<void()>& action) {
-  try {
-    action();
-    return;
-  } catch (const std::exception&) {
-  } catch (...) {
-  }
-  try {
-    services_.message("Error en expresión");
-  } catch (...) {
-  }
+  widgets::guardedCall(action, [this] { services_.message("Error en expresión"); });
 }
 
 bool CurrencyDisplay::openTable() {

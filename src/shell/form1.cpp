@@ -44,6 +44,7 @@
 #include <exception>
 
 #include "widgets/hintstyle.h"
+#include "widgets/messages.h"
 #include "shell/skins.h"
 #include "shell/skinsurface.h"
 #include "widgets/tabbar.h"
@@ -1184,18 +1185,11 @@ std::optional<bool> TForm1::numericBoxOf(QWidget* widget) const {
 }
 
 void TForm1::guarded(const std::function<void()>& action) {
-  try {
-    action();
-    return;
-  } catch (const std::exception&) {
-  } catch (...) {
-  }
-  // The operation stopped half-way; show what the model holds now.
-  try {
+  // A step that stopped half-way: show what the model holds now.
+  widgets::guardedCall(action, [this] {
     render();
     services_.message("Error en expresión");
-  } catch (...) {
-  }
+  });
 }
 
 // ---------------------------------------------------------------- handlers
