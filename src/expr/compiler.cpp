@@ -122,6 +122,21 @@ void Compiler::prepare(std::string_view text) {
   for (int k = 0; k < n_; ++k) {
     depth_[k + 1] = depth_[k] + (s_[k] == '(') - (s_[k] == ')');
   }
+  // The closing bracket that matches each opening one (-1 when none). A
+  // bracket form, or a call, needs its first "(" to match its last ")": an
+  // accepted operand is always properly nested.
+  matching_.assign(n_ + 1, -1);
+  {
+    std::vector<int> open;
+    for (int k = 0; k < n_; ++k) {
+      if (s_[k] == '(') {
+        open.push_back(k);
+      } else if (s_[k] == ')' && !open.empty()) {
+        matching_[open.back()] = k;
+        open.pop_back();
+      }
+    }
+  }
   nextParen_.assign(n_ + 1, n_);
   for (int k = n_ - 1; k >= 0; --k) nextParen_[k] = s_[k] == '(' ? k : nextParen_[k + 1];
 
@@ -366,14 +381,14 @@ Compiler::Result Compiler::test(Form form, int i, int j) {
     case fVar: return {isVariable(i, j), i, j};
     case fNum: return {isNumber(i, j), i, j};
     case fBracket:
-      if (j - i < 2 || s_[i] != '(' || s_[j - 1] != ')') return {};
+      if (j - i < 2 || s_[i] != '(' || matching_[i] != j - 1) return {};
       break;
     case fNeg:
       if (j - i < 2 || s_[i] != '-') return {};
       break;
     case fCall1:
     case fCall2:
-      if (s_[i] < 'A' || s_[i] > 'Z' || nextParen_[i] >= j) return {};
+      if (s_[i] < 'A' || s_[i] > 'Z' || nextParen_[i] >= j || matching_[nextParen_[i]] != j - 1) return {};
       break;
     default: {
       if (depth_[i] != depth_[j]) return {};

@@ -90,6 +90,7 @@ private:
   int n_ = 0;
   std::vector<int> depth_;      // depth_[k]: '(' minus ')' in s_[0, k)
   std::vector<int> nextParen_;  // first '(' at or after k
+  std::vector<int> matching_;   // the ')' matching the '(' at k, or -1
   // Position tables, rebuilt for each text. Kinds 0-7 are the operators
   // (+, -, *, DIV, MOD, /, ^ and the comma), kinds 8-13 the markers: characters
   // that no operand of certain forms can hold at its own depth (prepare()).
