@@ -266,12 +266,7 @@ bool Table::open(QString* error) {
     records_.push_back(std::move(record));
   }
   loadFailed_ = false;
-  changed_ = false;
-  modified_ = false;
-  state_ = State::Browse;
-  rebuildView(nullptr, 0);
-  emit layoutReset();
-  first();
+  beginBrowse();
   return true;
 }
 
@@ -295,13 +290,18 @@ bool Table::createEmpty(QString* error) {
   sortField_ = sortField;
   sortDescending_ = descending;
   records_.clear();
+  beginBrowse();
+  return true;
+}
+
+// A freshly opened table: nothing changed, browsing from the first record.
+void Table::beginBrowse() {
   changed_ = false;
   modified_ = false;
   state_ = State::Browse;
   rebuildView(nullptr, 0);
   emit layoutReset();
   first();
-  return true;
 }
 
 bool Table::save(QString* error) {

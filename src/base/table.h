@@ -208,6 +208,7 @@ private:
   void rebuildView(const Record* keep, int fallbackRow);
   bool bindOrder(const std::vector<FieldDef>& fields, int& field, bool& descending, QString* error) const;
   bool applyOrder(const QString& oldName, const QString& oldField, QString* error);
+  void beginBrowse();
   bool visible(const Record& record) const;
   int compareKeys(const QVariant& a, const QVariant& b) const;  // in the active order
   bool keyOf(const QVariant& key, QVariant& out) const;
