@@ -1370,6 +1370,12 @@ bool TForm1::isDragSurface(QObject* watched) const {
          watched == GroupDecimales;
 }
 
+void TForm1::bringToFront() {
+  if (isMinimized() || isHidden()) showNormal();
+  raise();
+  activateWindow();
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) Labelinf->setFocus();

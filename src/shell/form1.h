@@ -73,6 +73,10 @@ public:
   // The exchange table the exchange group edits (DataModule1::cambios).
   void setExchangeTable(base::Table& cambios);
 
+  // A second start of the program asked this copy forward: restore it from
+  // the minimised state and bring it to the front.
+  void bringToFront();
+
   // ---- window settings, read and written by the start-up code
   // The folder the skin and button pictures are looked up in.
   void setProgramFolder(const QString& folder);

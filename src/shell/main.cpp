@@ -36,11 +36,7 @@ int main(int argc, char** argv) {
   startup.attachData(data);
   startup.FormCreate();
 
-  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form, [&form] {
-    if (form.isMinimized()) form.showNormal();
-    form.raise();
-    form.activateWindow();
-  });
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form, &shell::TForm1::bringToFront);
 
   // A start in the iconized view leaves the window minimised.
   if (!(form.windowState() & Qt::WindowMinimized)) form.show();

@@ -170,3 +170,12 @@ TEST(Startup, ChoosingLanguages) {
   EXPECT_EQ(s.services.notices.back(), "Template ready");
   EXPECT_EQ(saves, (QStringList{"Lista1.txt", "Lista1.txt"}));
 }
+
+TEST(Startup, ASecondStartBringsTheWindowBack) {
+  Started s;
+  s.form->show();
+  s.form->showMinimized();
+  s.form->bringToFront();
+  EXPECT_FALSE(s.form->isMinimized());
+  EXPECT_TRUE(s.form->isVisible());
+}
