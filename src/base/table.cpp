@@ -602,13 +602,7 @@ bool Table::insert() {
     records_.insert(it, std::move(record));
     view_.insert(view_.begin() + cur_, raw);
   }
-  state_ = State::Insert;
-  backup_.clear();
-  bof_ = eof_ = false;
-  emit layoutReset();
-  emit currentChanged(cur_);
-  if (afterInsert_) afterInsert_(*this);
-  modified_ = false;  // values set by the after-insert rule do not make the row worth keeping
+  enterInsert();
   return true;
 }
 
@@ -621,14 +615,19 @@ bool Table::append() {
   records_.push_back(std::move(record));
   view_.push_back(raw);
   cur_ = recordCount() - 1;
+  enterInsert();
+  return true;
+}
+
+// The new current record is being inserted; the after-insert rule runs on it.
+void Table::enterInsert() {
   state_ = State::Insert;
   backup_.clear();
   bof_ = eof_ = false;
   emit layoutReset();
   emit currentChanged(cur_);
   if (afterInsert_) afterInsert_(*this);
-  modified_ = false;
-  return true;
+  modified_ = false;  // values set by the after-insert rule do not make the row worth keeping
 }
 
 bool Table::post() {

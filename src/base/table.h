@@ -209,6 +209,7 @@ private:
   bool bindOrder(const std::vector<FieldDef>& fields, int& field, bool& descending, QString* error) const;
   bool applyOrder(const QString& oldName, const QString& oldField, QString* error);
   void beginBrowse();
+  void enterInsert();
   bool visible(const Record& record) const;
   int compareKeys(const QVariant& a, const QVariant& b) const;  // in the active order
   bool keyOf(const QVariant& key, QVariant& out) const;
