@@ -4,11 +4,11 @@
 
 namespace numira::organizer {
 
-using base::CalcRecord;
-using base::FieldDef;
-using base::FieldType;
-using base::Table;
-using base::TableIndex;
+using table::CalcRecord;
+using table::FieldDef;
+using table::FieldType;
+using table::Table;
+using table::TableIndex;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "base/table.h"
+#include "table/table.h"
 
 namespace numira::organizer {
 
@@ -22,18 +22,18 @@ public:
   DataModule1(const DataModule1&) = delete;
   DataModule1& operator=(const DataModule1&) = delete;
 
-  base::Table Direccio;     // address book, "DIRECCIO.xml"
-  base::Table Tareas;       // task list, "TAREAS.xml"
-  base::Table Notas;        // notes, "NOTAS.XML"
-  base::Table caja;         // cash book, "caja.xml"
-  base::Table cambios;      // exchange rates of the dual display, "Cambios.xml"
-  base::Table Tablectes;    // physical constants, "Constante.xml"
-  base::Table papel;        // paper sizes, "Papel.xml"
-  base::Table TableTallas;  // clothing and shoe sizes, "tallas.xml"
+  table::Table Direccio;     // address book, "DIRECCIO.xml"
+  table::Table Tareas;       // task list, "TAREAS.xml"
+  table::Table Notas;        // notes, "NOTAS.XML"
+  table::Table caja;         // cash book, "caja.xml"
+  table::Table cambios;      // exchange rates of the dual display, "Cambios.xml"
+  table::Table Tablectes;    // physical constants, "Constante.xml"
+  table::Table papel;        // paper sizes, "Papel.xml"
+  table::Table TableTallas;  // clothing and shoe sizes, "tallas.xml"
 
   QString baseFolder() const { return baseFolder_; }
-  std::vector<base::Table*> tables();
-  base::Table* table(const QString& name);  // by name, without regard to case
+  std::vector<table::Table*> tables();
+  table::Table* table(const QString& name);  // by name, without regard to case
 
   // The page of the address page control that is active (0 "Correo",
   // 1 "Web"); the window sets it. A new address belongs to this page.
@@ -47,9 +47,9 @@ public:
   bool closeAll(QStringList* errors = nullptr);
 
   // Calculated fields and after-insert rule of the tables.
-  void papelCalcFields(base::CalcRecord& record);
-  void cajaCalcFields(base::CalcRecord& record);
-  void DireccioAfterInsert(base::Table& table);
+  void papelCalcFields(table::CalcRecord& record);
+  void cajaCalcFields(table::CalcRecord& record);
+  void DireccioAfterInsert(table::Table& table);
 
 private:
   void define();

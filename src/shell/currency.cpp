@@ -21,8 +21,8 @@
 #include <optional>
 
 #include "base/numberform.h"
-#include "base/table.h"
-#include "base/tablemodel.h"
+#include "table/table.h"
+#include "table/tablemodel.h"
 #include "shell/language.h"
 
 namespace numira::shell {
@@ -266,7 +266,7 @@ ExchangeGroup::ExchangeGroup(QWidget* parent) : QGroupBox(parent) {
 
 // ---------------------------------------------------------------- display
 
-CurrencyDisplay::CurrencyDisplay(calc::Calculator& calc, base::Services& services, base::Table* cambios,
+CurrencyDisplay::CurrencyDisplay(calc::Calculator& calc, base::Services& services, table::Table* cambios,
                                  QObject* parent)
     : QObject(parent), calc_(calc), services_(services) {
   pressTimer_ = new QTimer(this);
@@ -333,17 +333,17 @@ void CurrencyDisplay::build(QWidget* keysParent, QWidget* indicatorParent, QWidg
   render();
 }
 
-void CurrencyDisplay::setTable(base::Table& cambios) {
+void CurrencyDisplay::setTable(table::Table& cambios) {
   if (table_ != nullptr) disconnect(table_, nullptr, this, nullptr);
   table_ = &cambios;
   openTable();
   delete descriptions_;
-  descriptions_ = new base::TableModel(cambios, this);
+  descriptions_ = new table::TableModel(cambios, this);
   descriptions_->setColumns({QStringLiteral("DESCRIPCIO")});
   if (Cajacambio != nullptr) Cajacambio->DBLookupComboBox2->setModel(descriptions_);
-  connect(table_, &base::Table::currentChanged, this, [this](int) { showRow(); });
-  connect(table_, &base::Table::rowChanged, this, [this](int) { showRow(); });
-  connect(table_, &base::Table::layoutReset, this, [this] { showRow(); });
+  connect(table_, &table::Table::currentChanged, this, [this](int) { showRow(); });
+  connect(table_, &table::Table::rowChanged, this, [this](int) { showRow(); });
+  connect(table_, &table::Table::layoutReset, this, [this] { showRow(); });
   showRow();
 }
 

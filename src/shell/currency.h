@@ -19,10 +19,10 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-namespace numira::base {
+namespace numira::table {
 class Table;
 class TableModel;
-}  // namespace numira::base
+}  // namespace numira::table
 
 namespace numira::shell {
 
@@ -91,7 +91,7 @@ class CurrencyDisplay : public QObject {
 public:
   // The exchange table `cambios` may be given later (setTable); it is
   // opened when first used. Without it the row keys do nothing.
-  CurrencyDisplay(calc::Calculator& calc, base::Services& services, base::Table* cambios = nullptr,
+  CurrencyDisplay(calc::Calculator& calc, base::Services& services, table::Table* cambios = nullptr,
                   QObject* parent = nullptr);
   ~CurrencyDisplay() override;
 
@@ -100,7 +100,7 @@ public:
   void build(QWidget* keysParent, QWidget* indicatorParent, QWidget* exchangeParent);
 
   // Binds the row editor and the description list to the exchange table.
-  void setTable(base::Table& cambios);
+  void setTable(table::Table& cambios);
 
   // The window's displays, whose hints and pointers follow the mode.
   void attachDisplays(QWidget* displays, QWidget* pantae, QWidget* pantap);
@@ -169,8 +169,8 @@ private:
 
   calc::Calculator& calc_;
   base::Services& services_;
-  base::Table* table_ = nullptr;
-  base::TableModel* descriptions_ = nullptr;  // the list of DBLookupComboBox2
+  table::Table* table_ = nullptr;
+  table::TableModel* descriptions_ = nullptr;  // the list of DBLookupComboBox2
   Settings ownSettings_;
   Settings* settings_ = &ownSettings_;
   QActionGroup* editGroup_ = nullptr;

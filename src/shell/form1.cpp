@@ -483,7 +483,7 @@ TForm1::~TForm1() {
   for (QWidget* box : numericBoxes_.keys()) disconnect(box, &QObject::destroyed, this, nullptr);
 }
 
-void TForm1::setExchangeTable(base::Table& cambios) { currency_->setTable(cambios); }
+void TForm1::setExchangeTable(table::Table& cambios) { currency_->setTable(cambios); }
 
 QToolButton* TForm1::makeStripButton(QWidget* parent, const char* name, const QString& caption,
                                      const QString& hint) {

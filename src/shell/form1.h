@@ -40,7 +40,7 @@ namespace numira::widgets {
 class TabBar;
 }
 
-namespace numira::base {
+namespace numira::table {
 class Table;
 }
 
@@ -71,7 +71,7 @@ public:
   // The dual display: mode keys, indicator, exchange group and mode entries.
   CurrencyDisplay& currency() const { return *currency_; }
   // The exchange table the exchange group edits (DataModule1::cambios).
-  void setExchangeTable(base::Table& cambios);
+  void setExchangeTable(table::Table& cambios);
 
   // A second start of the program asked this copy forward: restore it from
   // the minimised state and bring it to the front.

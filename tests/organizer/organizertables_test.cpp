@@ -10,7 +10,7 @@
 namespace numira::organizer {
 namespace {
 
-using base::Table;
+using table::Table;
 
 QByteArray readAll(const QString& path) {
   QFile file(path);

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-namespace numira::base {
+namespace numira::table {
 
 namespace {
 
@@ -193,4 +193,4 @@ bool TableFilter::matches(const std::vector<QVariant>& values, const QCollator& 
   return true;
 }
 
-}  // namespace numira::base
+}  // namespace numira::table

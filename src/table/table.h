@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace numira::base {
+namespace numira::table {
 
 class TableFilter;
 
@@ -256,4 +256,4 @@ private:
 // and dates by value.
 int compareFieldValues(FieldType type, const QVariant& a, const QVariant& b, const QCollator& collator);
 
-}  // namespace numira::base
+}  // namespace numira::table

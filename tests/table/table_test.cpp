@@ -1,4 +1,4 @@
-#include "base/table.h"
+#include "table/table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "base/tablefile.h"
-#include "base/tablemodel.h"
+#include "table/tablefile.h"
+#include "table/tablemodel.h"
 
-namespace numira::base {
+namespace numira::table {
 namespace {
 
 FieldDef field(const char* name, FieldType type, int size = 0) {
@@ -578,4 +578,4 @@ TEST(TableModel, PostsEditsTheWayGridsDo) {
 }
 
 }  // namespace
-}  // namespace numira::base
+}  // namespace numira::table

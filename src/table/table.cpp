@@ -11,7 +11,7 @@
 #include "tablefile.h"
 #include "tablefilter.h"
 
-namespace numira::base {
+namespace numira::table {
 
 namespace {
 
@@ -824,4 +824,4 @@ void Table::cancelRange() {
   }
 }
 
-}  // namespace numira::base
+}  // namespace numira::table

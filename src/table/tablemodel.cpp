@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace numira::base {
+namespace numira::table {
 
 TableModel::TableModel(Table& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
   resolveColumns();
@@ -93,4 +93,4 @@ bool TableModel::submit() { return table_.post(); }
 
 void TableModel::revert() { table_.cancel(); }
 
-}  // namespace numira::base
+}  // namespace numira::table

@@ -8,7 +8,7 @@
 
 #include "table.h"
 
-namespace numira::base {
+namespace numira::table {
 
 // A table filter text read into conditions: "FIELD op value" joined by AND,
 // op one of = <> != < <= > >=, value a 'quoted text' (a quote inside doubled)
@@ -43,4 +43,4 @@ private:
   std::vector<Term> terms_;
 };
 
-}  // namespace numira::base
+}  // namespace numira::table

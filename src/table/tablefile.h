@@ -7,7 +7,7 @@
 
 #include "table.h"
 
-namespace numira::base {
+namespace numira::table {
 
 // The contents of a table file: the stored fields and the rows, each row one
 // value per field (an invalid QVariant for an empty field). The layout is
@@ -34,4 +34,4 @@ bool writeTableFile(const QString& path, const TableFileData& data, QString* err
 QString fieldTypeName(FieldType type);
 bool fieldTypeFromName(const QString& name, FieldType& type);
 
-}  // namespace numira::base
+}  // namespace numira::table

@@ -6,7 +6,7 @@
 
 #include "table.h"
 
-namespace numira::base {
+namespace numira::table {
 
 // A table as rows and columns for a grid. Columns are fields (all fields in
 // order unless chosen); rows are the table's visible records in its order.
@@ -54,4 +54,4 @@ private:
   QString lastError_;
 };
 
-}  // namespace numira::base
+}  // namespace numira::table

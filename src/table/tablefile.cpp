@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace numira::base {
+namespace numira::table {
 
 namespace {
 
@@ -297,4 +297,4 @@ bool writeTableFile(const QString& path, const TableFileData& data, QString* err
   return true;
 }
 
-}  // namespace numira::base
+}  // namespace numira::table
