@@ -14,15 +14,6 @@ bool showsScientific(double value) { return value > 999999999.0; }
 
 int widthAfterDrag(int width) { return width < 100 ? 810 : width; }
 
-QPoint snapToEdges(const QRect& window, const QRect& screen, int distance) {
-  QPoint corner = window.topLeft();
-  if (std::abs(window.left() - screen.left()) <= distance) corner.setX(screen.left());
-  else if (std::abs(window.right() - screen.right()) <= distance) corner.setX(screen.right() - window.width() + 1);
-  if (std::abs(window.top() - screen.top()) <= distance) corner.setY(screen.top());
-  else if (std::abs(window.bottom() - screen.bottom()) <= distance) corner.setY(screen.bottom() - window.height() + 1);
-  return corner;
-}
-
 PrecisionSelector::PrecisionSelector(Module module)
     : module_(module), lastValid_(moduleInfo(module).precisionText), decimals_(lastValid_.toInt()) {}
 

@@ -26,10 +26,6 @@ bool showsScientific(double value);
 // than 100 pixels: then it is 810 wide again.
 int widthAfterDrag(int width);
 
-// The top-left corner of a window moved to `window`, pulled onto the edges
-// of `screen` it comes within `distance` pixels of.
-QPoint snapToEdges(const QRect& window, const QRect& screen, int distance = 10);
-
 // What a change of the precision selector asks of the window.
 struct PrecisionChange {
   int decimals = 0;         // decimals for the edits it touches

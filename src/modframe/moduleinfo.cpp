@@ -47,6 +47,16 @@ ModuleInfo estadistica() {
        {{QStringLiteral("TabSheet17"), QStringLiteral("Parámetros marginales"), 10},
         {QStringLiteral("TabSheet18"), QStringLiteral("Parámetros correlación"), 11}}},
   };
+  m.titleButtons = {QStringLiteral("impri1"), QStringLiteral("Imprimir ventana"), true,
+                    QStringLiteral("Minimizada1"), true, QStringLiteral("Salir")};
+  m.printView.whiten = {QStringLiteral("Panel1"),       QStringLiteral("Panel_tabla1"), QStringLiteral("Panel_tabla2"),
+                        QStringLiteral("Panel_tabla3"), QStringLiteral("Panel_Tabla4"), QStringLiteral("panel_tabla5"),
+                        QStringLiteral("Panel_Tabla6")};
+  m.printView.hide = {QStringLiteral("Paneltitulo"), QStringLiteral("TabBar1"), QStringLiteral("Panel6"),
+                      QStringLiteral("Panel8"), QStringLiteral("Panel11")};
+  m.widthGrip = true;
+  m.firstHintPass = true;
+  m.resultFieldsSwitch = true;
   return m;
 }
 
@@ -85,6 +95,13 @@ ModuleInfo polinomio() {
         {QStringLiteral("sistemas"), QStringLiteral("Sistemas de ecuaciones")},
         {QStringLiteral("funciones"), QStringLiteral("Funciones gráficas")}}},
   };
+  m.titleButtons = {QStringLiteral("impri1"), QStringLiteral("Imprimir ventana"), false,
+                    QStringLiteral("Minimiza"), true, QStringLiteral("Salir/Exit")};
+  m.printView.whiten = {QStringLiteral("Paneltitulo")};
+  m.printView.hide = {QStringLiteral("Imagetitulo"), QStringLiteral("Panelsistema")};
+  m.printView.whitenWindowAndPanels = true;
+  m.precisionTarget = PrecisionTarget::TagZeroOrScientific;
+  m.titleFirst = true;
   return m;
 }
 
@@ -118,6 +135,12 @@ ModuleInfo geometria() {
       {QStringLiteral("PageControl3"), QStringLiteral("TabBar3"), QStringLiteral("TabSheet6"),
        {{QStringLiteral("TabSheet11"), QStringLiteral("3D-I")}, {QStringLiteral("TabSheet12"), QStringLiteral("3D-II")}}},
   };
+  m.titleButtons = {QStringLiteral("SpeedButton8"), QStringLiteral("Imprimir vista"), false,
+                    QStringLiteral("Minimizada1"), false, QStringLiteral("Salir")};
+  m.printView.whiten = {QStringLiteral("gb1"), QStringLiteral("gb2"), QStringLiteral("gb3"), QStringLiteral("gb4"),
+                        QStringLiteral("ScrollBox1")};
+  m.printView.hide = {QStringLiteral("TabBar1"), QStringLiteral("Paneltitulo")};
+  m.upDownHint = QStringLiteral("Incremento de valor");
   return m;
 }
 

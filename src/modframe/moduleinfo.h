@@ -26,6 +26,30 @@ struct PageControlInfo {
   std::vector<PageInfo> pages;
 };
 
+// The buttons of a module's title strip, after the precision selector.
+struct TitleButtonsInfo {
+  QString printName;     // the print-view button
+  QString printHint;
+  bool calculator = false;  // `Calculator1`, the calculator dialog
+  QString minimizeName;
+  bool maximize = true;  // `Maximizar`
+  QString exitHint;      // hint of `salir2`
+};
+
+// What the print view paints white and hides while it lives.
+struct PrintViewInfo {
+  QStringList whiten;
+  QStringList hide;
+  // The window itself and every panel with tag 0 are painted white too.
+  bool whitenWindowAndPanels = false;
+};
+
+// Which number fields the precision selector governs.
+enum class PrecisionTarget {
+  AllFields,       // every numeric field takes the decimals
+  TagZeroOrScientific,  // fields with tag 0 only; a typed precision switches them to scientific
+};
+
 // What tells the modules apart in the frame.
 struct ModuleInfo {
   Module module;
@@ -42,6 +66,15 @@ struct ModuleInfo {
   bool hasPrecision;    // the title bar's `deci1`
   QString precisionText;  // initial text of `deci1`
   std::vector<PageControlInfo> pageControls;  // the main one first
+
+  TitleButtonsInfo titleButtons;
+  PrintViewInfo printView;
+  PrecisionTarget precisionTarget = PrecisionTarget::AllFields;
+  bool widthGrip = false;       // `Image5` at the right edge of the main panel
+  bool firstHintPass = false;   // labels and groups take their caption as hint before translating
+  bool titleFirst = false;      // title and page captions are read before the translation pass
+  bool resultFieldsSwitch = false;  // tag-1 fields switch to scientific above 999999999
+  QString upDownHint;           // the hint every up-down arrow takes when the window is shown
 };
 
 const ModuleInfo& moduleInfo(Module module);

@@ -21,8 +21,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
+#include <functional>
 
 #include "base/paths.h"
+#include "frame/skinsurface.h"
+#include "frame/titlestrip.h"
+#include "widgets/guard.h"
 #include "modframe/calculatordialog.h"
 #include "widgets/hintstyle.h"
 #include "modframe/language.h"
@@ -78,20 +82,6 @@ QIcon titleIcon(const QString& what) {
   return QIcon(pixmap);
 }
 
-QToolButton* titleButton(QWidget* parent, const QString& name, const QString& hint, const QString& icon) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setProperty("tag", 0);
-  b->setToolTip(hint);
-  b->setIcon(titleIcon(icon));
-  b->setIconSize(QSize(18, 18));
-  b->setAutoRaise(true);
-  b->setCursor(kDedo);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setFixedSize(26, 24);
-  return b;
-}
-
 QFrame* panel(QWidget* parent, const QString& name, int tag = 0) {
   auto* f = new QFrame(parent);
   f->setObjectName(name);
@@ -118,20 +108,23 @@ QToolButton* inforButton(QWidget* parent, const QString& name, const QString& hi
   return b;
 }
 
-template <typename F>
-void guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-    // Frame handlers only move, show and hide; a fault leaves things as they were.
-  }
-}
+// Every handler of the frame runs guarded; a fault leaves things as they
+// were and is written to the diagnostic output.
+void guarded(const char* handler, const std::function<void()>& work) { widgets::guarded(handler, work); }
 
 }  // namespace
 
+frame::FrameBehaviour moduleFrame() {
+  frame::FrameBehaviour behaviour;
+  behaviour.snapDistance = 10;
+  behaviour.hintFromParents = true;
+  behaviour.clearHintOnLeave = false;
+  return behaviour;
+}
+
 ModuleWindow::ModuleWindow(Module module, QString programFolder, base::Services& services, PrintService& printer,
                            QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+    : frame::FramelessWindow(moduleFrame(), parent),
       module_(module),
       folder_(std::move(programFolder)),
       services_(services),
@@ -142,7 +135,6 @@ ModuleWindow::ModuleWindow(Module module, QString programFolder, base::Services&
   setObjectName(QStringLiteral("Form1"));
   setProperty("tag", 0);
   setWindowTitle(info.caption);
-  setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kPanelColour);
   setPalette(palette);
@@ -153,17 +145,13 @@ ModuleWindow::ModuleWindow(Module module, QString programFolder, base::Services&
   buildTitleBar();
   buildPages();
 
-  // `geometria` sizes its window before anything else is set up; the others
-  // keep the width the width grip falls back to.
-  if (module_ == Module::Estadistica) {
+  if (info.widthGrip) {
     // The width grip may shrink the window below what the pages need; the
     // grip's rule then gives it its width back.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(0, 0);
   }
   resize(810, 600);
-
-  qApp->installEventFilter(this);
   FormCreate();
 }
 
@@ -171,61 +159,33 @@ ModuleWindow::~ModuleWindow() = default;
 
 void ModuleWindow::buildTitleBar() {
   const ModuleInfo& info = moduleInfo(module_);
-  Paneltitulo_ = new QWidget(this);
-  Paneltitulo_->setObjectName(QStringLiteral("Paneltitulo"));
-  Paneltitulo_->setProperty("tag", 0);
-  Paneltitulo_->setFixedHeight(30);
-  auto* grid = new QGridLayout(Paneltitulo_);
-  grid->setContentsMargins(0, 0, 0, 0);
+  frame::TitleStripLook look;
+  look.height = 30;
+  look.surfaceName = QStringLiteral("Imagetitulo");
+  look.buttonsName = QStringLiteral("Panelsistema");
+  look.margins = QMargins(8, 0, 4, 0);
+  look.spacing = 2;
+  Paneltitulo_ = new frame::TitleStrip(QStringLiteral("Paneltitulo"), look, this);
 
-  // The picture behind the title bar: "estado_a.bmp" when shipped, else a
+  // The picture behind the title bar: "estado_a.bmp" when shipped, over a
   // drawn gradient.
-  Imagetitulo_ = new QLabel(Paneltitulo_);
-  Imagetitulo_->setObjectName(QStringLiteral("Imagetitulo"));
-  Imagetitulo_->setProperty("tag", 0);
-  Imagetitulo_->setProperty("kind", QStringLiteral("image"));
-  Imagetitulo_->setToolTip(QStringLiteral("Arrastre el mouse para mover"));
-  Imagetitulo_->setScaledContents(true);
-  Imagetitulo_->setAutoFillBackground(true);
-  QLinearGradient gradient(0, 0, 1, 0);
-  gradient.setCoordinateMode(QGradient::ObjectMode);
-  gradient.setColorAt(0, kTitleDark);
-  gradient.setColorAt(1, kTitleLight);
-  QPalette titlePalette = Imagetitulo_->palette();
-  titlePalette.setBrush(QPalette::Window, gradient);
-  Imagetitulo_->setPalette(titlePalette);
-  const QString picture = base::findFileNoCase(folder_, QStringLiteral("estado_a.bmp"));
-  if (!picture.isEmpty()) Imagetitulo_->setPixmap(QPixmap(picture));
-  grid->addWidget(Imagetitulo_, 0, 0);
+  frame::SkinSurface* picture = Paneltitulo_->surface();
+  picture->setToolTip(QStringLiteral("Arrastre el mouse para mover"));
+  picture->setGradient(kTitleDark, kTitleLight);
+  const QString file = base::findFileNoCase(folder_, QStringLiteral("estado_a.bmp"));
+  if (!file.isEmpty()) picture->setPicture(QPixmap(file), true);
 
-  auto* row = new QHBoxLayout;
-  row->setContentsMargins(8, 0, 4, 0);
-  row->setSpacing(2);
-  Estado_ = new QLabel(Paneltitulo_);
-  Estado_->setObjectName(QStringLiteral("Estado"));
-  Estado_->setProperty("tag", 0);
+  Estado_ = Paneltitulo_->status();
   Estado_->setToolTip(QStringLiteral("Mover ventana"));
   Estado_->setCursor(kManoa);
   QPalette estadoPalette = Estado_->palette();
   estadoPalette.setColor(QPalette::WindowText, Qt::white);
   Estado_->setPalette(estadoPalette);
-  QFont font = Estado_->font();
-  font.setBold(true);
-  Estado_->setFont(font);
   Estado_->setMinimumWidth(40);
-  Estado_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  Estado_->installEventFilter(this);
-  row->addWidget(Estado_, 1);
-
-  Panelsistema_ = new QWidget(Paneltitulo_);
-  Panelsistema_->setObjectName(QStringLiteral("Panelsistema"));
-  Panelsistema_->setProperty("tag", 0);
-  auto* buttons = new QHBoxLayout(Panelsistema_);
-  buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->setSpacing(1);
+  addDragSurface(Estado_);
 
   if (info.hasPrecision) {
-    deci1_ = new QComboBox(Panelsistema_);
+    deci1_ = new QComboBox;
     deci1_->setObjectName(QStringLiteral("deci1"));
     deci1_->setProperty("tag", 0);
     deci1_->setToolTip(QStringLiteral("Precisión"));
@@ -235,49 +195,36 @@ void ModuleWindow::buildTitleBar() {
     deci1_->setCurrentIndex(static_cast<int>(PrecisionSelector::items().indexOf(info.precisionText)));
     deci1_->setFixedWidth(52);
     deci1_->setFocusPolicy(Qt::ClickFocus);
-    connect(deci1_, &QComboBox::currentTextChanged, this, [this] { guarded([this] { deci1Change(); }); });
+    connect(deci1_, &QComboBox::currentTextChanged, this, [this] { guarded("deci1Change", [this] { deci1Change(); }); });
     connect(deci1_->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { guarded([this] { restoreTypedPrecision(); }); });
-    buttons->addWidget(deci1_);
-    buttons->addSpacing(6);
+            [this] { guarded("deci1Exit", [this] { restoreTypedPrecision(); }); });
+    Paneltitulo_->addWidget(deci1_);
+    Paneltitulo_->addSpacing(6);
   }
 
-  if (module_ == Module::Geometria) {
-    auto* print = titleButton(Panelsistema_, QStringLiteral("SpeedButton8"), QStringLiteral("Imprimir vista"),
-                              QStringLiteral("print"));
-    connect(print, &QToolButton::clicked, this, [this] { guarded([this] { impri1Click(); }); });
-    buttons->addWidget(print);
-  } else {
-    auto* print = titleButton(Panelsistema_, QStringLiteral("impri1"), QStringLiteral("Imprimir ventana"),
-                              QStringLiteral("print"));
-    connect(print, &QToolButton::clicked, this, [this] { guarded([this] { impri1Click(); }); });
-    buttons->addWidget(print);
+  const TitleButtonsInfo& buttons = info.titleButtons;
+  auto add = [this](const QString& name, const QString& hint, const QString& glyph) {
+    QToolButton* button = Paneltitulo_->addButton(name, hint, titleIcon(glyph), QSize(26, 24), QSize(18, 18));
+    button->setCursor(kDedo);
+    return button;
+  };
+  QToolButton* print = add(buttons.printName, buttons.printHint, QStringLiteral("print"));
+  connect(print, &QToolButton::clicked, this, [this] { guarded("impri1Click", [this] { impri1Click(); }); });
+  if (buttons.calculator) {
+    QToolButton* calculator =
+        add(QStringLiteral("Calculator1"), QStringLiteral("Calculadora / Calculator"), QStringLiteral("calc"));
+    connect(calculator, &QToolButton::clicked, this,
+            [this] { guarded("Calculator1Click", [this] { Calculator1Click(); }); });
   }
-  if (module_ == Module::Estadistica) {
-    auto* calculator = titleButton(Panelsistema_, QStringLiteral("Calculator1"),
-                                   QStringLiteral("Calculadora / Calculator"), QStringLiteral("calc"));
-    connect(calculator, &QToolButton::clicked, this, [this] { guarded([this] { Calculator1Click(); }); });
-    buttons->addWidget(calculator);
+  QToolButton* minimize = add(buttons.minimizeName, QStringLiteral("Minimizar"), QStringLiteral("min"));
+  connect(minimize, &QToolButton::clicked, this, [this] { guarded("Minimizar", [this] { showMinimized(); }); });
+  if (buttons.maximize) {
+    Maximizar_ = add(QStringLiteral("Maximizar"), QStringLiteral("Maximizar / Restaurar"), QStringLiteral("max"));
+    connect(Maximizar_, &QToolButton::clicked, this, [this] { guarded("MaximizarClick", [this] { MaximizarClick(); }); });
   }
-  auto* minimize = titleButton(Panelsistema_,
-                               module_ == Module::Polinomio ? QStringLiteral("Minimiza") : QStringLiteral("Minimizada1"),
-                               QStringLiteral("Minimizar"), QStringLiteral("min"));
-  connect(minimize, &QToolButton::clicked, this, [this] { guarded([this] { showMinimized(); }); });
-  buttons->addWidget(minimize);
-  if (module_ != Module::Geometria) {
-    Maximizar_ = titleButton(Panelsistema_, QStringLiteral("Maximizar"), QStringLiteral("Maximizar / Restaurar"),
-                             QStringLiteral("max"));
-    connect(Maximizar_, &QToolButton::clicked, this, [this] { guarded([this] { MaximizarClick(); }); });
-    buttons->addWidget(Maximizar_);
-  }
-  auto* exit = titleButton(Panelsistema_, QStringLiteral("salir2"),
-                           module_ == Module::Polinomio ? QStringLiteral("Salir/Exit") : QStringLiteral("Salir"),
-                           QStringLiteral("close"));
-  connect(exit, &QToolButton::clicked, this, [this] { guarded([this] { salir2Click(); }); });
-  buttons->addWidget(exit);
-  row->addWidget(Panelsistema_);
+  QToolButton* exit = add(QStringLiteral("salir2"), buttons.exitHint, QStringLiteral("close"));
+  connect(exit, &QToolButton::clicked, this, [this] { guarded("salir2Click", [this] { salir2Click(); }); });
 
-  grid->addLayout(row, 0, 0);
   layout()->addWidget(Paneltitulo_);
 }
 
@@ -334,7 +281,7 @@ void ModuleWindow::buildPages() {
     case Module::Geometria: buildGeometriaPages(); break;
   }
 
-  if (module_ == Module::Estadistica) {
+  if (info.widthGrip) {
     // The width grip at the right edge of the main panel.
     Image5_ = new QLabel(this);
     Image5_->setObjectName(QStringLiteral("Image5"));
@@ -347,8 +294,12 @@ void ModuleWindow::buildPages() {
     QPalette palette = Image5_->palette();
     palette.setColor(QPalette::Window, kTitleLight.lighter(150));
     Image5_->setPalette(palette);
-    Image5_->installEventFilter(this);
     body->addWidget(Image5_);
+    frame::WidthGrip grip;
+    grip.fromPressPoint = false;
+    grip.minimumWidth = 1;
+    grip.released = [this] { resize(widthAfterDrag(width()), height()); };
+    setWidthGrip(Image5_, grip);
   }
   static_cast<QBoxLayout*>(layout())->addLayout(body, 1);
 }
@@ -401,7 +352,7 @@ void ModuleWindow::buildEstadisticaPages() {
     QToolButton* button = inforButton(host, QString::fromLatin1(t.button), QString::fromUtf8(t.hint));
     auto* hostLayout = static_cast<QBoxLayout*>(host->layout());
     hostLayout->insertWidget(0, button, 0, Qt::AlignRight | Qt::AlignTop);
-    connect(button, &QToolButton::clicked, this, [this, button] { guarded([this, button] { Infor2Click(button); }); });
+    connect(button, &QToolButton::clicked, this, [this, button] { guarded("Infor2Click", [this, button] { Infor2Click(button); }); });
   }
 
   // The page "Conceptos" shows the help page.
@@ -414,7 +365,7 @@ void ModuleWindow::buildEstadisticaPages() {
   browser_->setOpenExternalLinks(false);
   concepts->layout()->addWidget(browser_);
   connect(this, &ModuleWindow::pageShown, this, [this](const QString& name) {
-    if (name == QLatin1String("TabSheet4")) guarded([this] { openHelp({}); });
+    if (name == QLatin1String("TabSheet4")) guarded("pageShown", [this] { openHelp({}); });
   });
 }
 
@@ -478,9 +429,9 @@ void ModuleWindow::buildGeometriaPages() {
 // each module.
 void ModuleWindow::FormCreate() {
   const ModuleInfo& info = moduleInfo(module_);
-  if (module_ == Module::Estadistica) applyFirstHintPass(this);
+  if (info.firstHintPass) applyFirstHintPass(this);
   const base::IniFile file = loadModuleLanguage(folder_, module_);
-  if (module_ == Module::Polinomio) {
+  if (info.titleFirst) {
     titulo_ = modframe::moduleTitle(module_, file);
     applyPageCaptions(this, module_, file);
     applyTranslationPass(this, module_, file);
@@ -501,7 +452,7 @@ void ModuleWindow::FormCreate() {
     bar->refreshCaptions();
   }
 
-  if (module_ == Module::Estadistica) {
+  if (info.resultFieldsSwitch) {
     for (widgets::NumericEdit* edit : findChildren<widgets::NumericEdit*>()) {
       if (edit->tag() == 1) registerResultEdit(edit);
     }
@@ -530,8 +481,9 @@ void ModuleWindow::deci1Change() {
   const QString text = deci1_->currentText();
   const std::optional<PrecisionChange> change = precision_.change(text, deci1_->findText(text.trimmed()));
   if (!change) return;  // refused: the last valid precision stays in force
+  const bool tagZeroOnly = moduleInfo(module_).precisionTarget == PrecisionTarget::TagZeroOrScientific;
   for (widgets::NumericEdit* edit : findChildren<widgets::NumericEdit*>()) {
-    if (module_ == Module::Polinomio) {
+    if (tagZeroOnly) {
       if (edit->tag() != 0) continue;
       if (change->scientific) {
         if (edit->displayFormat() != widgets::DisplayFormat::Scientific)
@@ -562,7 +514,7 @@ void ModuleWindow::restoreTypedPrecision() {
 void ModuleWindow::registerResultEdit(widgets::NumericEdit* edit) {
   if (edit == nullptr || edit->property("suma1Change").toBool()) return;
   edit->setProperty("suma1Change", true);
-  connect(edit, &widgets::NumericEdit::changed, this, [this, edit] { guarded([this, edit] { suma1Change(edit); }); });
+  connect(edit, &widgets::NumericEdit::changed, this, [this, edit] { guarded("suma1Change", [this, edit] { suma1Change(edit); }); });
   suma1Change(edit);
 }
 
@@ -573,33 +525,25 @@ void ModuleWindow::suma1Change(widgets::NumericEdit* edit) {
 }
 
 void ModuleWindow::impri1Click() {
+  const PrintViewInfo& view = moduleInfo(module_).printView;
   QList<QWidget*> whiten;
   QList<QWidget*> hide;
-  auto named = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
-  switch (module_) {
-    case Module::Estadistica:
-      for (const char* name : {"Panel1", "Panel_tabla1", "Panel_tabla2", "Panel_tabla3", "Panel_Tabla4",
-                               "panel_tabla5", "Panel_Tabla6"})
-        whiten.append(named(name));
-      for (const char* name : {"Paneltitulo", "TabBar1", "Panel6", "Panel8", "Panel11"}) hide.append(named(name));
-      break;
-    case Module::Polinomio:
-      whiten = {this, Paneltitulo_};
-      for (QFrame* f : findChildren<QFrame*>()) {
-        if (f->property("kind").toString() == QLatin1String("panel") && f->property("tag").toInt() == 0)
-          whiten.append(f);
-      }
-      hide = {Imagetitulo_, Panelsistema_};
-      break;
-    case Module::Geometria:
-      for (const char* name : {"gb1", "gb2", "gb3", "gb4", "ScrollBox1"}) whiten.append(named(name));
-      for (const char* name : {"TabBar1", "Paneltitulo"}) hide.append(named(name));
-      break;
+  if (view.whitenWindowAndPanels) {
+    whiten.append(this);
+    for (QFrame* f : findChildren<QFrame*>()) {
+      if (f->property("kind").toString() == QLatin1String("panel") && f->property("tag").toInt() == 0) whiten.append(f);
+    }
   }
-  PrintViewState view(whiten, hide);
+  for (const QString& name : view.whiten) {
+    if (auto* w = findChild<QWidget*>(name)) whiten.append(w);
+  }
+  for (const QString& name : view.hide) {
+    if (auto* w = findChild<QWidget*>(name)) hide.append(w);
+  }
+  PrintViewState state(whiten, hide);
   repaint();
   if (services_.askYesNo("¿Imprimir esta vista?")) printer_.printImage(this, grab().toImage());
-  view.restore();
+  state.restore();
 }
 
 void ModuleWindow::MaximizarClick() {
@@ -641,74 +585,9 @@ void ModuleWindow::openHelp(const QString& anchor) {
   if (!anchor.isEmpty()) browser_->scrollToAnchor(anchor);
 }
 
-void ModuleWindow::bringToFront() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
-}
-
-bool ModuleWindow::handleDrag(QWidget* handle, QEvent* event) {
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton) return false;
-      arrastrando_ = true;
-      origen_ = mouse->position().toPoint();
-      return true;
-    case QEvent::MouseMove:
-      if (!arrastrando_) return false;
-      if (handle == Image5_) {
-        resize(std::max(1, width() + mouse->position().toPoint().x()), height());
-      } else {
-        const QPoint delta = mouse->position().toPoint() - origen_;
-        QRect moved(pos() + delta, frameGeometry().size());
-        if (QScreen* s = screen()) moved.moveTopLeft(snapToEdges(moved, s->availableGeometry()));
-        move(moved.topLeft());
-      }
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (mouse->button() != Qt::LeftButton) return false;
-      arrastrando_ = false;
-      if (handle == Image5_) resize(widthAfterDrag(width()), height());
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool ModuleWindow::eventFilter(QObject* watched, QEvent* event) {
-  try {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr) return false;
-    if ((widget == Estado_ || widget == Image5_) &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
-         event->type() == QEvent::MouseButtonRelease))
-      return handleDrag(widget, event);
-    if (widget->window() != this) return false;
-    if (event->type() == QEvent::Enter) {
-      // The hint of the control under the mouse, or of the nearest parent
-      // that has one.
-      QWidget* w = widget;
-      while (w != nullptr && w != this && w->toolTip().isEmpty()) w = w->parentWidget();
-      DisplayHint(w != nullptr && w != this ? w->toolTip() : QString());
-    } else if (event->type() == QEvent::Leave && widget == this) {
-      DisplayHint({});
-    } else if (event->type() == QEvent::ToolTip) {
-      auto* help = static_cast<QHelpEvent*>(event);
-      if (widget->toolTip().isEmpty()) return false;
-      QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), widgets::kHintShownMs);
-      return true;
-    }
-  } catch (const std::exception&) {
-    return false;
-  }
-  return false;
-}
-
 void ModuleWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  guarded([this] {
+  guarded("showEvent", [this] {
     if (!centred_) {
       centred_ = true;
       if (QScreen* s = screen()) {
@@ -717,15 +596,16 @@ void ModuleWindow::showEvent(QShowEvent* event) {
         move(frame.topLeft());
       }
     }
-    if (module_ == Module::Geometria) {
-      for (widgets::UpDown* arrows : findChildren<widgets::UpDown*>()) arrows->setToolTip(QStringLiteral("Incremento de valor"));
+    const QString& upDownHint = moduleInfo(module_).upDownHint;
+    if (!upDownHint.isEmpty()) {
+      for (widgets::UpDown* arrows : findChildren<widgets::UpDown*>()) arrows->setToolTip(upDownHint);
     }
   });
 }
 
 void ModuleWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) guarded([this] { updateMaximizeIcon(); });
+  if (event->type() == QEvent::WindowStateChange) guarded("changeEvent", [this] { updateMaximizeIcon(); });
 }
 
 }  // namespace numira::modframe

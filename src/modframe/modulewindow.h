@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include "base/inifile.h"
 #include "base/services.h"
+#include "frame/framelesswindow.h"
 #include "modframe/framerules.h"
 #include "modframe/moduleinfo.h"
 
@@ -14,6 +14,10 @@ class QLabel;
 class QStackedWidget;
 class QTextBrowser;
 class QToolButton;
+
+namespace numira::frame {
+class TitleStrip;
+}
 
 namespace numira::widgets {
 class NumericEdit;
@@ -24,14 +28,15 @@ namespace numira::modframe {
 
 class PrintService;
 
-// The main window `TForm1` of a module: borderless, with a title bar of its
-// own (the drag handle and status label `Estado`, the picture
-// `Imagetitulo`, the system buttons), the module's page controls with the
-// tab bars that stand for their tabs, the precision selector, the print
-// view and, in `estadistica`, the calculator dialog, the width grip and the
-// document viewer of the page "Conceptos". The pages of the modules add
-// their controls to the pages this window builds.
-class ModuleWindow : public QWidget {
+// The main window `TForm1` of a module, on the frame all programs share:
+// the title strip (status label `Estado` as drag handle, the picture
+// `Imagetitulo`, the title buttons the module's description lists), the
+// module's page controls with the tab bars that stand for their tabs, the
+// precision selector, the print view and, where the description asks for
+// them, the calculator dialog, the width grip and the document viewer of
+// the page "Conceptos". What sets the modules apart is data of their
+// description, not branches here.
+class ModuleWindow : public frame::FramelessWindow {
   Q_OBJECT
 
 public:
@@ -65,16 +70,12 @@ public:
   // theirs (the window registers the tag-1 fields it finds at creation).
   void registerResultEdit(widgets::NumericEdit* edit);
 
-  // Restores a minimised window and brings it to the front (a second start
-  // of the same program file asks for this).
-  void bringToFront();
-
 signals:
   // The active page of a page control changed (pages react to being shown).
   void pageShown(const QString& pageName);
 
 protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showStatusHint(const QString& hint) override { DisplayHint(hint); }
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -87,7 +88,6 @@ private:
   void FormCreate();
   void openHelp(const QString& anchor);
   void restoreTypedPrecision();
-  bool handleDrag(QWidget* handle, QEvent* event);
   void updateMaximizeIcon();
 
   Module module_;
@@ -97,14 +97,10 @@ private:
   PrecisionSelector precision_;
 
   QString titulo_;
-  bool arrastrando_ = false;  // the drag flag
-  QPoint origen_;             // mouse position where the drag started
   bool centred_ = false;
 
-  QWidget* Paneltitulo_ = nullptr;
-  QLabel* Imagetitulo_ = nullptr;
+  frame::TitleStrip* Paneltitulo_ = nullptr;
   QLabel* Estado_ = nullptr;
-  QWidget* Panelsistema_ = nullptr;
   QToolButton* Maximizar_ = nullptr;
   QComboBox* deci1_ = nullptr;
   QWidget* Panel1_ = nullptr;

@@ -46,7 +46,7 @@
 #include "widgets/hintstyle.h"
 #include "widgets/messages.h"
 #include "shell/skins.h"
-#include "shell/skinsurface.h"
+#include "frame/skinsurface.h"
 #include "widgets/tabbar.h"
 
 namespace numira::shell {

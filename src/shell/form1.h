@@ -12,6 +12,8 @@
 #include "calc/calculator.h"
 #include "shell/language.h"
 #include "shell/views.h"
+#include "frame/dragrules.h"
+#include "frame/skinsurface.h"
 
 class QAbstractButton;
 class QAction;
@@ -47,7 +49,7 @@ class Table;
 namespace numira::shell {
 
 class CurrencyDisplay;
-class SkinSurface;
+using frame::SkinSurface;
 
 // The main window of the calculator program. It renders a Calculator and
 // forwards every click and key to it; it computes nothing itself.
@@ -283,7 +285,7 @@ private:
   QString skinName_;
   int vistaactual_ = 1;
   int transparency_ = 0;
-  WindowDrag drag_;
+  frame::WindowDrag drag_;
   bool dragPending_ = false;  // pressed on a drag surface, not moved yet
   int image3PressX_ = 0;
   QVBoxLayout* memoHome_ = nullptr;  // the history box's place in the keypad panel

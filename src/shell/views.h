@@ -35,25 +35,4 @@ QPoint pushIntoWorkArea(QRect window, QRect workArea, bool alsoLeft);
 // pointer's offset; released narrower, it returns to the extended view.
 constexpr int kMinimumDraggedWidth = 620;
 
-// Moving the window by dragging one of its surfaces: the window follows the
-// pointer by the distance it travelled since the press.
-class WindowDrag {
-public:
-  void begin(QPoint pointer, QPoint windowPos) {
-    active_ = true;
-    pointer_ = pointer;
-    window_ = windowPos;
-  }
-  void end() { active_ = false; }
-  bool active() const { return active_; }
-  // Where the window goes for the pointer at `pointer` (global coordinates).
-  QPoint windowPosFor(QPoint pointer) const { return window_ + (pointer - pointer_); }
-  QPoint pressedAt() const { return pointer_; }
-
-private:
-  bool active_ = false;
-  QPoint pointer_;
-  QPoint window_;
-};
-
 }  // namespace numira::shell

@@ -27,13 +27,6 @@ TEST(FrameRules, WidthBelow100IsReset) {
   }
 }
 
-TEST(FrameRules, WindowSnapsToNearScreenEdges) {
-  const QRect screen(0, 0, 1000, 800);
-  EXPECT_EQ(snapToEdges(QRect(6, 300, 200, 100), screen), QPoint(0, 300));
-  EXPECT_EQ(snapToEdges(QRect(795, 705, 200, 100), screen), QPoint(800, 700));
-  EXPECT_EQ(snapToEdges(QRect(400, 300, 200, 100), screen), QPoint(400, 300));
-}
-
 TEST(FrameRules, StatusLabelShowsTitleAndHint) {
   EXPECT_EQ(statusText(QStringLiteral("Estadística"), QStringLiteral("Precisión")),
             QStringLiteral("Estadística - Precisión"));

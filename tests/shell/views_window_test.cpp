@@ -21,7 +21,7 @@
 #include "qtenvironment.h"
 #include "shell/form1.h"
 #include "shell/skins.h"
-#include "shell/skinsurface.h"
+#include "frame/skinsurface.h"
 #include "support/fakeservices.h"
 
 namespace numira::shell {
@@ -54,16 +54,6 @@ TEST(Skins, NamesPicturesAndOpacities) {
   EXPECT_DOUBLE_EQ(opacityForTransparency(1), 220.0 / 255.0);
   EXPECT_DOUBLE_EQ(opacityForTransparency(2), 120.0 / 255.0);
   EXPECT_DOUBLE_EQ(opacityForTransparency(7), 1.0);
-}
-
-TEST(Views, WindowDragFollowsThePointer) {
-  WindowDrag drag;
-  EXPECT_FALSE(drag.active());
-  drag.begin({500, 300}, {100, 50});
-  EXPECT_TRUE(drag.active());
-  EXPECT_EQ(drag.windowPosFor({530, 280}), QPoint(130, 30));
-  drag.end();
-  EXPECT_FALSE(drag.active());
 }
 
 // The main window shown and active, with the pictures looked up in an
@@ -196,7 +186,7 @@ TEST_F(ViewsWindowTest, ChosenSkinsAreReportedStoredAndApplied) {
       {"Fondo2", "Mármol", false},
       {"Fondo3", "Plata", false},
   };
-  auto* panel1 = control<SkinSurface>("Panel1");
+  auto* panel1 = control<frame::SkinSurface>("Panel1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     chosen.clear();
@@ -212,7 +202,7 @@ TEST_F(ViewsWindowTest, ChosenSkinsAreReportedStoredAndApplied) {
   }
   EXPECT_TRUE(form.testAttribute(Qt::WA_TranslucentBackground));
   // No picture in the folder: skipped without a word.
-  EXPECT_FALSE(control<SkinSurface>("Imagef0")->hasPicture());
+  EXPECT_FALSE(control<frame::SkinSurface>("Imagef0")->hasPicture());
   EXPECT_TRUE(services.notices.empty());
   EXPECT_TRUE(services.messages.empty());
 }
@@ -224,10 +214,10 @@ TEST_F(ViewsWindowTest, SkinPicturesComeFromTheProgramFolder) {
   ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("skins/plata.bmp"))));
   form.applySkin(QStringLiteral("Plata"));
   for (const char* surface : {"Imagef0", "Imagef4", "Imagecabecera"}) {
-    EXPECT_TRUE(control<SkinSurface>(surface)->hasPicture()) << surface;
+    EXPECT_TRUE(control<frame::SkinSurface>(surface)->hasPicture()) << surface;
   }
   form.applySkin(QStringLiteral("Grises"));  // its file is missing
-  EXPECT_FALSE(control<SkinSurface>("Imagef0")->hasPicture());
+  EXPECT_FALSE(control<frame::SkinSurface>("Imagef0")->hasPicture());
   EXPECT_EQ(form.skinName(), "Grises");
   EXPECT_TRUE(action("Fondo1")->isChecked());
 }

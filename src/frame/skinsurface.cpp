@@ -4,12 +4,18 @@
 #include <QPainter>
 #include <QRegion>
 
-namespace numira::shell {
+namespace numira::frame {
 
 SkinSurface::SkinSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground, false); }
 
 void SkinSurface::setColour(const QColor& colour) {
   colour_ = colour;
+  update();
+}
+
+void SkinSurface::setGradient(const QColor& left, const QColor& right) {
+  gradientLeft_ = left;
+  gradientRight_ = right;
   update();
 }
 
@@ -49,7 +55,14 @@ void SkinSurface::paintEvent(QPaintEvent* /*event*/) {
     QRect area(hole_->mapTo(this, QPoint(0, 0)), hole_->size());
     painter.setClipRegion(QRegion(rect()).subtracted(QRegion(area)));
   }
-  if (colour_.isValid() && colour_.alpha() > 0) painter.fillRect(rect(), colour_);
+  if (gradientLeft_.isValid() && gradientRight_.isValid()) {
+    QLinearGradient across(0, 0, width(), 0);
+    across.setColorAt(0, gradientLeft_);
+    across.setColorAt(1, gradientRight_);
+    painter.fillRect(rect(), across);
+  } else if (colour_.isValid() && colour_.alpha() > 0) {
+    painter.fillRect(rect(), colour_);
+  }
   if (!picture_.isNull()) {
     if (stretched_) {
       painter.drawPixmap(rect(), picture_);
@@ -75,4 +88,4 @@ void SkinSurface::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-}  // namespace numira::shell
+}  // namespace numira::frame

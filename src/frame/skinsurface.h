@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace numira::shell {
+namespace numira::frame {
 
-// A painted background of the main window: a base colour (none when
+// A painted background of a window: a base colour (none when
 // transparent), an optional picture laid over it and an optional
 // translucent shade over both. Pictures are tiled unless stretched.
 class SkinSurface : public QWidget {
@@ -18,6 +18,9 @@ public:
 
   void setColour(const QColor& colour);
   QColor colour() const { return colour_; }
+  // A base that runs from `left` to `right` across the surface instead of
+  // the plain colour.
+  void setGradient(const QColor& left, const QColor& right);
   void setPicture(const QPixmap& picture, bool stretched = false);
   bool hasPicture() const { return !picture_.isNull(); }
   // A second picture drawn over the first at the given opacity (0 to 1).
@@ -34,6 +37,7 @@ protected:
 
 private:
   QColor colour_;
+  QColor gradientLeft_, gradientRight_;
   QPixmap picture_;
   bool stretched_ = false;
   QPixmap tint_;
@@ -45,4 +49,4 @@ private:
   bool holeOn_ = false;
 };
 
-}  // namespace numira::shell
+}  // namespace numira::frame
