@@ -24,6 +24,7 @@
 #include "table/table.h"
 #include "table/tablemodel.h"
 #include "shell/language.h"
+#include "shell/style.h"
 
 namespace numira::shell {
 
@@ -88,19 +89,6 @@ const QString kPlaceholder = QStringLiteral(" Escoja valor");
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kApplied(255, 0, 128);
 
-// Mode keys: tall enough for a finger, tinted when down.
-const char* const kKeysStyle = R"(
-QPushButton { background: #f4f6f9; border: 1px solid #aeb4c0; border-radius: 6px; font-size: 10pt; padding: 0px; }
-QPushButton:checked { background: #c9d6ea; border-color: #6f86ad; font-weight: bold; }
-QPushButton:pressed { background: #b4c4de; }
-)";
-
-// Indicator keys: small and flat, so they read as marks on the display.
-const char* const kIndicatorStyle = R"(
-QPushButton { background: transparent; border: 1px solid transparent; border-radius: 3px; font-size: 8pt; padding: 0px; }
-QPushButton:checked { background: rgba(255, 255, 255, 150); border-color: #a3adba; font-weight: bold; }
-)";
-
 QPushButton* makeKey(QWidget* parent, const char* name, QButtonGroup* group, QSize size) {
   const Text& t = textOf(name);
   auto* key = new QPushButton(qs(t.caption), parent);
@@ -159,7 +147,7 @@ Control controlOf(QObject* object) { return {object->objectName(), ControlKind::
 
 CurrencyKeys::CurrencyKeys(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Panelconver"));
-  setStyleSheet(QString::fromLatin1(kKeysStyle));
+  setStyleSheet(currencyKeysStyleSheet());
   group = new QButtonGroup(this);
   group->setExclusive(true);
   const QSize size(36, 28);
@@ -177,7 +165,7 @@ CurrencyKeys::CurrencyKeys(QWidget* parent) : QFrame(parent) {
 
 CurrencyIndicator::CurrencyIndicator(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("indicador"));
-  setStyleSheet(QString::fromLatin1(kIndicatorStyle));
+  setStyleSheet(currencyIndicatorStyleSheet());
   group = new QButtonGroup(this);
   group->setExclusive(true);
   const QSize size(32, 18);

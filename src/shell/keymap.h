@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtCore/qnamespace.h>
+#include <span>
+
+namespace numira::shell {
+
+// Every key of numira's calculator in one place: the keypad buttons and the
+// keyboard keys, each with the action it runs. The window builds its keypad
+// from buttonsOf(), answers key presses through actionForKey() and shows the
+// keys of its menu entries with shortcutOf().
+
+enum class KeyAction {
+  Digit, Triple0, Pi, E, Comma, Backspace, Clear, Operator, OpenBracket, CloseBracket,
+  FontLarge, FontMedium, FontSmall,               // display fonts
+  ModeLocal, ModeEuro, ModeCalculator,            // display modes
+  ViewStandard, ViewExtended, ViewCompact, ViewIconized, StayOnTop,
+};
+
+struct KeyCommand {
+  KeyAction action;
+  int argument = 0;  // Digit: 0 to 9; Operator: '+', '-', '*', '/' or '='
+
+  friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
+};
+
+// Where a keyboard key works.
+enum class KeyScope {
+  Calculator,  // whenever the window, or a numeric box in it, has the key
+  Keypad,      // only while the keypad is shown
+  Window,      // window-wide shortcut, pressed without modifiers
+};
+
+// One keyboard key: a character typed, or a key that types nothing.
+struct KeyBinding {
+  char character;  // '\r' for Enter, '\b' for Backspace, '\x1b' for Esc; 0 for a key binding
+  Qt::Key key;     // Qt::Key_unknown for a character binding
+  KeyCommand command;
+  KeyScope scope;
+};
+
+// The two grids of buttons: the keypad ("teclado") and the scientific row
+// above it ("trigono").
+enum class Pad { Main, Scientific };
+
+struct KeypadButton {
+  const char* name;     // objectName
+  const char* caption;  // UTF-8; empty for the operator keys, which show glyphs
+  int row, column, rowSpan;
+  const char* kind;     // the keyKind property: "digit", "operator", "equals", "function" or "scientific"
+  KeyCommand command;
+  bool mouseDown;       // the press runs nume7MouseDown
+};
+
+std::span<const KeyBinding> keyBindings();
+std::span<const KeypadButton> buttonsOf(Pad pad);
+const KeypadButton* buttonNamed(QStringView objectName);
+
+// The character a key press types in the calculator's keyboard map: Enter,
+// Backspace and Esc as control characters, otherwise the printable ASCII
+// character typed; 0 for anything else.
+char typedCharacter(int qtKey, const QString& text);
+
+// The binding of a key press, or nullptr. The typed character decides
+// first, then the key code; with Ctrl, Alt or Meta held no key is the
+// calculator's.
+const KeyBinding* actionForKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers);
+
+// The key a menu entry shows for `action`: its first key binding, or an
+// empty combination when only typed characters or buttons run it.
+QKeyCombination shortcutOf(KeyAction action);
+
+}  // namespace numira::shell
