@@ -162,7 +162,6 @@ bool FramelessWindow::gripEvent(QEvent* event) {
       return true;
     }
     case QEvent::MouseButtonRelease:
-      if (!gripping_) return true;
       gripping_ = false;
       if (gripRule_.released) gripRule_.released();
       return true;

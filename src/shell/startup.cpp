@@ -44,6 +44,8 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   form_->onLanguageChosen = [this](const QString& code) { CatClick(code); };
   form_->onLanguageFileChosen = [this](const QString& file) { languageFileChosen(file); };
   form_->onExportLanguage = [this] { CopialenguajeClick(); };
+  // A page built later takes the language in use.
+  form_->translatePage = [this](QWidget* page) { Idiomaclick(page, folder_, settings.idioma); };
   if (!chooseSaveFile) {
     chooseSaveFile = [this](const QString& title, const QString& folder, const QString& filter,
                             const QString& proposed) {
@@ -150,6 +152,7 @@ void Startup::languageFileChosen(const QString& file) {
 
 void Startup::CopialenguajeClick() {
   std::vector<std::string> lines;
+  form_->buildAllPages();  // the template names the controls of every page
   for (const QString& line : exportTemplate(form_)) lines.push_back(line.toStdString());
   calc_->setMemo1(lines);
   services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Copialenguaje")).toStdString());

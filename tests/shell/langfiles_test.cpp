@@ -79,6 +79,7 @@ TEST(LanguageFiles, EveryTranslatableControlHasItsKeys) {
   numira::testing::FakeServices services;
   numira::calc::Calculator calc(numira::base::Notation::european(), services);
   TForm1 form(calc, services);
+  form.buildAllPages();
   const std::vector<Control> controls = controlRegistry(&form);
   for (const char* code : kCodes) {
     if (QString::fromLatin1(code) == "vale") continue;  // Valencian reads the Catalan texts
@@ -103,6 +104,7 @@ TEST(LanguageFiles, SwitchingBackAndForthOnTheWindow) {
   numira::testing::FakeServices services;
   numira::calc::Calculator calc(numira::base::Notation::european(), services);
   TForm1 form(calc, services);
+  form.buildAllPages();
   const QString folder = QStringLiteral(NUMIRA_SOURCE_DIR "/data/");
   for (const char* code : {"engl", "germ", "cata", "espa", "fran"}) {
     SCOPED_TRACE(code);

@@ -366,17 +366,21 @@ TEST_F(ViewsWindowTest, PagesAndTabBars) {
   EXPECT_EQ(tabs->height(), 21);
 
   struct Case {
+    int page;
     const char* bar;
     const char* pageControl;
     QStringList captions;
   };
   const Case cases[] = {
-      {"TabBar2", "Pagecontrol2", {"Calendario", "Planing"}},
-      {"TabBar3", "Pagecontrol3", {"Correo", "Web"}},
+      {6, "TabBar2", "Pagecontrol2", {"Calendario", "Planing"}},
+      {7, "TabBar3", "Pagecontrol3", {"Correo", "Web"}},
   };
   form.setView(View::Extended);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bar);
+    // A page's controls are built the first time it is shown.
+    EXPECT_EQ(form.findChild<QTabBar*>(QString::fromLatin1(c.bar)), nullptr);
+    tabs->setCurrentIndex(c.page);
     auto* bar = control<QTabBar>(c.bar);
     auto* sub = control<QTabWidget>(c.pageControl);
     EXPECT_EQ(bar->height(), 25);

@@ -1,0 +1,256 @@
+#include "displaypanel.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "shell/currency.h"
+#include "widgets/guard.h"
+
+namespace numira::shell {
+
+namespace {
+
+using calc::DisplayColour;
+using calc::DisplayFont;
+
+constexpr int kPanel1Width = 340;
+constexpr int kDisplaysWidth = kPanel1Width - 16;
+constexpr int kDisplaysMargin = 5;
+constexpr int kDisplaysSpacing = 4;
+constexpr int kLabelinfHeight = 24;
+constexpr int kDisplayGap = 8;  // between the tool strip and the display panel
+const QColor kStripColour(0xd5, 0xdb, 0xe4);
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QColor fontColour(DisplayColour colour) {
+  switch (colour) {
+    case DisplayColour::Navy: return QColor(0x00, 0x00, 0x80);
+    case DisplayColour::Red: return QColor(0xc0, 0x00, 0x00);
+    case DisplayColour::Black: return QColor(0x00, 0x00, 0x00);
+  }
+  return QColor(0x00, 0x00, 0x00);
+}
+
+int pointSize(DisplayFont font) {
+  switch (font) {
+    case DisplayFont::Large: return 24;
+    case DisplayFont::Medium: return 18;
+    case DisplayFont::Small: return 14;
+  }
+  return 24;
+}
+
+// The input display is white; the other one sits back in grey.
+QString displayStyle(const QString& name, DisplayColour colour, bool active) {
+  return QStringLiteral(
+             "QLineEdit#%1 { background: %2; color: %3; border: 1px solid #aab3bf; border-radius: 4px;"
+             " padding: 0px 8px; }"
+             "QLineEdit#%1:disabled { background: #e3e6ea; color: #98a1ab; }")
+      .arg(name, active ? QStringLiteral("#ffffff") : QStringLiteral("rgb(225, 225, 225)"), fontColour(colour).name());
+}
+
+QFont displayFont(int points) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(points);
+  return font;
+}
+
+QFont monoFont(int points) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(points);
+  return font;
+}
+
+void setTextIfChanged(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
+void setStyleIfChanged(QWidget* widget, const QString& style) {
+  if (widget->styleSheet() != style) widget->setStyleSheet(style);
+}
+
+void setPointSizeIfChanged(QWidget* widget, int points) {
+  if (widget->font().pointSize() != points) widget->setFont(displayFont(points));
+}
+
+}  // namespace
+
+DisplayPanel::DisplayPanel(calc::Calculator& calc, CurrencyDisplay& currency, QWidget* parent)
+    : frame::SkinSurface(parent), calc_(calc), currency_(currency) {
+  setObjectName(QStringLiteral("Imagef4"));
+  setProperty("tag", 0);
+  setColour(kStripColour);
+  buildDisplays();
+
+  Labelinf = new QLineEdit(this);
+  Labelinf->setObjectName(QStringLiteral("Labelinf"));
+  Labelinf->setReadOnly(true);
+  Labelinf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Labelinf->setFont(monoFont(10));
+  Labelinf->setFixedSize(kDisplaysWidth, kLabelinfHeight);
+  Labelinf->setMouseTracking(true);
+  Labelinf->installEventFilter(this);
+
+  auto* strip = new QVBoxLayout(this);
+  strip->setContentsMargins(8, kDisplayGap, 8, 6);
+  strip->setSpacing(6);
+  strip->addWidget(displays_, 0, Qt::AlignLeft);
+  strip->addWidget(Labelinf, 0, Qt::AlignLeft);
+  setFixedHeight(kDisplayGap + displays_->height() + 6 + kLabelinfHeight + 6);
+}
+
+void DisplayPanel::buildDisplays() {
+  displays_ = new QFrame(this);
+  displays_->setObjectName(QStringLiteral("displays"));
+
+  auto makeDisplay = [this](const char* name) {
+    auto* display = new QLineEdit(displays_);
+    display->setObjectName(QString::fromLatin1(name));
+    display->setReadOnly(true);
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->setFocusPolicy(Qt::ClickFocus);
+    display->setFont(displayFont(pointSize(DisplayFont::Large)));
+    display->setContextMenuPolicy(Qt::NoContextMenu);
+    display->setMouseTracking(true);
+    display->installEventFilter(this);
+    return display;
+  };
+  Pantae = makeDisplay("Pantae");
+  Pantap = makeDisplay("Pantap");
+  Pantae->setFixedHeight(kPantaeHeight);
+  Pantap->setFixedHeight(kPantapHeight);
+
+  // The side displays of calculator mode sit in a row along the top edge of
+  // Pantae, above its number.
+  auto makeSide = [this](const char* name, const char* hint) {
+    auto* side = new QLineEdit(Pantae);
+    side->setObjectName(QString::fromLatin1(name));
+    side->setToolTip(QString::fromLatin1(hint));
+    side->setReadOnly(true);
+    side->setFrame(false);
+    side->setFocusPolicy(Qt::NoFocus);
+    side->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    side->setFont(monoFont(8));
+    side->setStyleSheet(QStringLiteral("background: transparent; color: #4b5866;"));
+    side->setFixedWidth(side->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 13);
+    side->hide();
+    return side;
+  };
+  cienti = makeSide("cienti", "Scientific");
+  hexa = makeSide("hexa", "Hexadecimal");
+  otronum = makeSide("otronum", "Rnd. 2");
+  auto* sideRow = new QHBoxLayout;
+  sideRow->setSpacing(6);
+  sideRow->addWidget(cienti);
+  sideRow->addWidget(hexa);
+  sideRow->addWidget(otronum);
+  sideRow->addStretch();
+  auto* overlay = new QVBoxLayout(Pantae);
+  overlay->setContentsMargins(8, 3, 8, 0);
+  overlay->addLayout(sideRow);
+  overlay->addStretch();
+
+  auto* layout = new QVBoxLayout(displays_);
+  layout->setContentsMargins(kDisplaysMargin, kDisplaysMargin, kDisplaysMargin, kDisplaysMargin);
+  layout->setSpacing(kDisplaysSpacing);
+  layout->addWidget(Pantae);
+  layout->addWidget(Pantap);
+  layout->addStretch();
+  // The panel keeps its size in every mode; the view sizes derive from it.
+  displays_->setFixedSize(kDisplaysWidth, 2 * kDisplaysMargin + kPantaeHeight + kDisplaysSpacing + kPantapHeight);
+
+  // The mode indicator lies over the lower left corner of the displays.
+  QWidget* indicador = currency_.indicador;
+  indicador->setParent(displays_);
+  indicador->adjustSize();
+  indicador->move(kDisplaysMargin + 6, displays_->height() - kDisplaysMargin - indicador->height() - 4);
+  indicador->raise();
+  indicador->show();
+  currency_.attachDisplays(displays_, Pantae, Pantap);
+}
+
+QLineEdit* DisplayPanel::activeDisplay() const { return calc_.pesetasDown ? Pantap : Pantae; }
+
+void DisplayPanel::render() {
+  setTextIfChanged(Pantae, qs(calc_.Pantae));
+  setTextIfChanged(Pantap, qs(calc_.Pantap));
+
+  // Calculator mode shows a single display; it takes the larger font.
+  const bool pantapShown = !calc_.calculatorMode;
+  Pantap->setVisible(pantapShown);
+  Pantap->setEnabled(calc_.pantapEnabled && pantapShown);
+  // Alone, Pantae takes the height of both displays.
+  Pantae->setFixedHeight(pantapShown ? kPantaeHeight : kPantaeHeight + kDisplaysSpacing + Pantap->height());
+  const int points = pointSize(calc_.font);
+  setPointSizeIfChanged(Pantae, calc_.font == DisplayFont::Large && !pantapShown ? 40 : points);
+  setPointSizeIfChanged(Pantap, points);
+
+  const bool side = calc_.calculatorMode;
+  setTextIfChanged(cienti, qs(calc_.cienti));
+  setTextIfChanged(hexa, qs(calc_.hexa));
+  setTextIfChanged(otronum, qs(calc_.otronum));
+  for (QLineEdit* display : {cienti, hexa, otronum}) display->setVisible(side);
+  Pantae->setTextMargins(0, side ? cienti->sizeHint().height() : 0, 0, 0);
+
+  const QLineEdit* active = activeDisplay();
+  setStyleIfChanged(Pantae, displayStyle(Pantae->objectName(), calc_.pantaeColour, active == Pantae));
+  setStyleIfChanged(Pantap, displayStyle(Pantap->objectName(), calc_.pantapColour, active == Pantap));
+  setTextIfChanged(Labelinf, qs(calc_.Labelinf()));
+}
+
+bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
+  bool consumed = false;
+  widgets::guarded("displays", [&] {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (watched == Pantae) {
+          PantaeClick();
+          if (!calc_.calculatorMode) currency_.indieClick();
+        } else if (watched == Pantap) {
+          currency_.indipClick();
+        }
+        break;
+      case QEvent::MouseButtonDblClick:
+        if (watched == Pantae || watched == Pantap) {
+          showDisplayMenu();
+          consumed = true;
+        }
+        break;
+      case QEvent::MouseMove:
+        if (watched == Labelinf) LabelinfMouseMove();
+        if (watched == Pantae) PantaeMouseMove();
+        if (watched == Pantap) PantapMouseMove();
+        break;
+      default: break;
+    }
+  });
+  return consumed || frame::SkinSurface::eventFilter(watched, event);
+}
+
+void DisplayPanel::PantaeClick() { Pantae->setFocus(Qt::MouseFocusReason); }
+
+void DisplayPanel::showDisplayMenu() {
+  if (menu_ == nullptr || menu_->isEmpty()) return;
+  menu_->popup(displays_->mapToGlobal(displays_->rect().bottomLeft()));
+}
+
+void DisplayPanel::LabelinfMouseMove() { Labelinf->setToolTip(Labelinf->text()); }
+
+void DisplayPanel::PantaeMouseMove() {
+  const QString value = Pantae->text();
+  Pantae->setToolTip(calc_.calculatorMode ? QStringLiteral("Display: ") + value
+                                          : QStringLiteral("Display ") + qs(calc_.simbolo_basep) + ": " + value);
+}
+
+void DisplayPanel::PantapMouseMove() {
+  Pantap->setToolTip(QStringLiteral("Display ") + qs(calc_.simbolop) + ": " + Pantap->text());
+}
+
+}  // namespace numira::shell

@@ -1,0 +1,75 @@
+#include "keypreview.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+#include "widgets/guard.h"
+
+namespace numira::shell {
+
+KeyPreview::KeyPreview(QWidget* window, calc::Calculator& calc) : QObject(window), window_(window), calc_(calc) {}
+
+KeyPreview::~KeyPreview() {
+  // The window's own numeric boxes die after this filter; their
+  // destruction must not reach the emptied box list.
+  for (QWidget* box : numericBoxes_.keys()) disconnect(box, &QObject::destroyed, this, nullptr);
+}
+
+void KeyPreview::registerNumericBox(QWidget* box, bool keepsDot) {
+  numericBoxes_.insert(box, keepsDot);
+  connect(box, &QObject::destroyed, this, [this, box] { numericBoxes_.remove(box); });
+}
+
+std::optional<bool> KeyPreview::numericBoxOf(QWidget* widget) const {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const auto found = numericBoxes_.constFind(widget);
+    if (found != numericBoxes_.cend()) return *found;
+  }
+  return std::nullopt;
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  return keyPress(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+}
+
+bool KeyPreview::keyPress(QWidget* target, QKeyEvent& event) {
+  if (forwarding_) return false;
+  const std::optional<bool> keepsDot = numericBoxOf(target);
+  if (!keepsDot && target->window() != window_) return false;
+
+  if (!keepsDot) {
+    const KeyBinding* binding = actionForKey(event.key(), event.text(), event.modifiers());
+    if (binding == nullptr || binding->scope == KeyScope::Window) return false;
+    if (binding->scope == KeyScope::Keypad && !(keypadShown && keypadShown())) return false;
+    bool used = false;
+    widgets::guarded("numeKeyPress", [&] { used = run && run(binding->command); }, onFault);
+    return used;
+  }
+
+  // A numeric box: the box is told apart before the calculator reacts; the
+  // calculator only resets its entry and names the character the box gets.
+  // The key goes to the box here rather than on its way, so a key the box
+  // ignores is not seen again by its parents.
+  const char c = typedCharacter(event.key(), event.text());
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  char delivered = c;
+  if (c != 0) widgets::guarded("nonumeros", [&] { delivered = calc_.nonumeros(c, *keepsDot); }, onFault);
+  int key = event.key();
+  QString text = event.text();
+  if (delivered != c) {
+    // Qt's key codes for printable ASCII are the upper-case characters.
+    const QChar replacement = QLatin1Char(delivered);
+    key = replacement.toUpper().unicode();
+    text = QString(replacement);
+  }
+  QKeyEvent copy(event.type(), key, event.modifiers(), text, event.isAutoRepeat(),
+                 static_cast<quint16>(event.count()));
+  const QScopedValueRollback<bool> forwarding(forwarding_, true);
+  QCoreApplication::sendEvent(target, &copy);
+  return true;
+}
+
+}  // namespace numira::shell

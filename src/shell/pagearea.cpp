@@ -1,0 +1,90 @@
+#include "pagearea.h"
+
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/skinsurface.h"
+#include "shell/pages/cientificapage.h"
+#include "shell/pages/conversorpage.h"
+#include "shell/pages/fechaspage.h"
+#include "shell/pages/ofimaticapage.h"
+#include "shell/pages/tabcajapage.h"
+#include "shell/pages/tabcronopage.h"
+#include "shell/pages/tabcupage.h"
+#include "shell/pages/tabdireccionespage.h"
+#include "shell/pages/tabnotaspage.h"
+#include "shell/pages/tabsipage.h"
+#include "shell/pages/tabtareaspage.h"
+#include "widgets/tabbar.h"
+
+namespace numira::shell {
+
+namespace {
+
+constexpr int kTabBar1Height = 21;
+constexpr int kWidthHandle = 7;
+const QColor kStripColour(0xd5, 0xdb, 0xe4);
+
+}  // namespace
+
+PageArea::PageArea(QWidget* exchangeGroup, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Panelext"));
+  setProperty("tag", 0);
+
+  Imagecabecera = new frame::SkinSurface(this);
+  Imagecabecera->setObjectName(QStringLiteral("Imagecabecera"));
+  Imagecabecera->setProperty("tag", 0);
+  Imagecabecera->setColour(kStripColour);
+  TabBar1 = new widgets::TabBar(Imagecabecera);
+  TabBar1->setObjectName(QStringLiteral("TabBar1"));
+  TabBar1->setProperty("tag", 0);
+  TabBar1->setFixedHeight(kTabBar1Height);
+  auto* header = new QHBoxLayout(Imagecabecera);
+  header->setContentsMargins(4, 5, 4, 0);
+  header->addWidget(TabBar1, 1, Qt::AlignBottom);
+  Imagecabecera->setFixedHeight(kTabBar1Height + 5);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setProperty("tag", 0);
+  // The pages in their order on the tab bar; each is an empty sheet until
+  // it is first shown.
+  cientifica_ = new CientificaPage(exchangeGroup);
+  pages_ = {cientifica_,          new TabcuPage,    new TabSIPage,   new ConversorPage,
+            new OfimaticaPage,    new TabcronoPage, new FechasPage,  new TabdireccionesPage,
+            new TabnotasPage,     new TabTareasPage, new TabCajaPage};
+  for (Page* page : pages_) {
+    PageControl1->addTab(page, page->caption());
+    page->onBuilt = [this](Page* built) {
+      if (onPageBuilt) onPageBuilt(built);
+    };
+  }
+  if (exchangeGroup != nullptr) exchangeGroup->setParent(cientifica_);
+  TabBar1->mirror(PageControl1);
+
+  Image3 = new QWidget(this);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image3->setProperty("tag", 0);
+  Image3->setAttribute(Qt::WA_StyledBackground);
+  Image3->setToolTip(QStringLiteral("Ampliar ancho"));
+  Image3->setCursor(Qt::SizeHorCursor);
+  Image3->setFixedWidth(kWidthHandle);
+
+  auto* pagesColumn = new QVBoxLayout;
+  pagesColumn->setContentsMargins(0, 0, 0, 4);
+  pagesColumn->setSpacing(0);
+  pagesColumn->addWidget(Imagecabecera);
+  pagesColumn->addWidget(PageControl1, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addLayout(pagesColumn, 1);
+  layout->addWidget(Image3);
+}
+
+void PageArea::buildAllPages() {
+  for (Page* page : pages_) page->ensureBuilt();
+}
+
+}  // namespace numira::shell

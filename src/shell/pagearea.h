@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QTabWidget;
+
+namespace numira::widgets {
+class TabBar;
+}
+
+namespace numira::frame {
+class SkinSurface;
+}
+
+namespace numira::shell {
+
+class Page;
+class CientificaPage;
+
+// The right-hand area `Panelext`: the page header `Imagecabecera` with the
+// tab bar `TabBar1`, the page control `PageControl1` with its eleven pages
+// (each built when first shown) and the width handle `Image3`.
+class PageArea : public QWidget {
+  Q_OBJECT
+
+public:
+  // `exchangeGroup` goes to the scientific page.
+  PageArea(QWidget* exchangeGroup, QWidget* parent);
+
+  QTabWidget* pageControl() const { return PageControl1; }
+  widgets::TabBar* tabBar() const { return TabBar1; }
+  frame::SkinSurface* header() const { return Imagecabecera; }
+  QWidget* widthHandle() const { return Image3; }
+  CientificaPage* cientifica() const { return cientifica_; }
+  const std::vector<Page*>& pages() const { return pages_; }
+
+  // Builds every page not built yet (the language template and the checks
+  // of the language files need all controls).
+  void buildAllPages();
+
+  // Told once a page's controls exist.
+  std::function<void(Page*)> onPageBuilt;
+
+private:
+  frame::SkinSurface* Imagecabecera = nullptr;
+  widgets::TabBar* TabBar1 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* Image3 = nullptr;
+  CientificaPage* cientifica_ = nullptr;
+  std::vector<Page*> pages_;
+};
+
+}  // namespace numira::shell

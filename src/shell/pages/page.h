@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace numira::shell {
+
+// One page of numira's page control. The page exists from start-up as an
+// empty sheet carrying its name and tab caption; its controls are built the
+// first time it is shown (or when something needs them, such as the
+// language template), so start-up time stays flat however full the pages
+// grow. Each page is its own class in its own file under pages/.
+class Page : public QWidget {
+  Q_OBJECT
+
+public:
+  Page(const char* name, const QString& caption, QWidget* parent = nullptr);
+
+  QString caption() const { return caption_; }
+  bool built() const { return built_; }
+  // Builds the controls now if they are not built yet.
+  void ensureBuilt();
+
+  // Told once a page's controls exist (the window translates them and
+  // registers their numeric boxes).
+  std::function<void(Page*)> onBuilt;
+
+protected:
+  // Creates the page's controls under this sheet.
+  virtual void build() = 0;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  QString caption_;
+  bool built_ = false;
+};
+
+// A page whose controls arrive with a later feature: an empty sheet.
+class EmptyPage : public Page {
+  Q_OBJECT
+
+public:
+  using Page::Page;
+
+protected:
+  void build() override {}
+};
+
+}  // namespace numira::shell

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QToolBar>
+
+class QAbstractButton;
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+
+namespace numira::shell {
+
+class CurrencyDisplay;
+
+// The menu and tool strip `ToolBar1`: the menus Edición, Vista (views,
+// stay on top, languages, exit), Fuente, Fondo (skins, transparency) and
+// the section buttons that open the extended view at their page. The
+// window connects the entries; window-wide keys are added to `window` so
+// they work wherever the focus is.
+class ToolStrip : public QToolBar {
+  Q_OBJECT
+
+public:
+  ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent);
+
+  // View actions (F9-F12) and their menu entries, by view number - 1.
+  QAction* estandard1 = nullptr;
+  QAction* extendida1 = nullptr;
+  QAction* compacta1 = nullptr;
+  QAction* minimizada1 = nullptr;
+  QAction* Saliraction = nullptr;
+  QAction* viewMenu[4] = {};
+  QAction* Siemprevisible2 = nullptr;
+  QAction* Fuentegrande1 = nullptr;
+  QAction* Fuentemediana1 = nullptr;
+  QAction* Fuentepequea1 = nullptr;
+  QActionGroup* skinGroup = nullptr;
+  QHash<QAction*, int> skinEntries;  // Fondo1 ... Fondo5 -> SkinEntry
+  QActionGroup* transparencyGroup = nullptr;
+  QMenu* Idioma1 = nullptr;
+  QList<QAction*> languageEntries;  // each carries its code as data
+  QAction* Otro1 = nullptr;
+  QAction* Copialenguaje = nullptr;
+  QHash<QAbstractButton*, int> sectionTabs;  // section button -> page of TabBar1
+  QList<QToolButton*> buttons;               // dressed with the button pictures
+
+  // Menu titles change length with the language: the bar takes its width anew.
+  void fitMenuBar();
+
+private:
+  void buildLanguageMenu(QMenu* parent);
+  QMenuBar* bar_ = nullptr;
+};
+
+}  // namespace numira::shell
