@@ -797,9 +797,9 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     // Texts the calculator writes itself follow the translated controls:
     // the rounding status names the decimals group, the clear key's hint
     // opens the expression line after C.
-    calc_.groupDecimalesCaption = GroupDecimales->title().toStdString();
+    calc_.setGroupDecimalesCaption(GroupDecimales->title().toStdString());
     if (auto* clear = findChild<QAbstractButton*>(QStringLiteral("cancelar"))) {
-      calc_.cancelarHint = clear->toolTip().toStdString();
+      calc_.setCancelarHint(clear->toolTip().toStdString());
     }
     render();
   }};
@@ -1227,9 +1227,7 @@ void TForm1::nume7MouseDown() {
 
 void TForm1::redondeo4Click() {
   guarded([this] {
-    calc_.decimales = std::max(0, Decimales->currentIndex());
-    calc_.redondeorequerido = redondeorequerido->isChecked();
-    calc_.redondeo4Click();
+    calc_.setDecimales(std::max(0, Decimales->currentIndex()), redondeorequerido->isChecked());
   });
   Pantae->setFocus();
 }
@@ -1305,7 +1303,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == Pantae) {
           PantaeClick();
-          if (!calc_.calculatorMode) currency_->indieClick();
+          if (!calc_.state().calculatorMode()) currency_->indieClick();
         } else if (watched == Pantap) {
           currency_->indipClick();
         } else if (std::find(mouseDownKeys_.begin(), mouseDownKeys_.end(), watched) != mouseDownKeys_.end()) {
@@ -1391,64 +1389,64 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- rendering
 
-QLineEdit* TForm1::activeDisplay() const { return calc_.pesetasDown ? Pantap : Pantae; }
+QLineEdit* TForm1::activeDisplay() const { return calc_.state().pesetasDown() ? Pantap : Pantae; }
 
 void TForm1::render() {
-  Estado->setText(qs(calc_.Estado));
+  Estado->setText(qs(calc_.state().Estado));
   // The font may have been made smaller by the calculator.
-  QAction* fontEntry = calc_.font == DisplayFont::Large    ? Fuentegrande1
-                       : calc_.font == DisplayFont::Medium ? Fuentemediana1
-                                                           : Fuentepequea1;
+  QAction* fontEntry = calc_.state().font == DisplayFont::Large    ? Fuentegrande1
+                       : calc_.state().font == DisplayFont::Medium ? Fuentemediana1
+                                                                   : Fuentepequea1;
   if (fontEntry != nullptr) fontEntry->setChecked(true);
   renderDisplays();
   currency_->render();
-  setTextIfChanged(Labelinf, qs(calc_.Labelinf()));
+  setTextIfChanged(Labelinf, qs(calc_.state().Labelinf));
   renderMemo();
   numecoma->setText(qs(calc_.decimalSeparator()));
-  GroupDecimales->setTitle(qs(calc_.groupDecimalesCaption));
+  GroupDecimales->setTitle(qs(calc_.state().groupDecimalesCaption));
   {
     const QSignalBlocker blocker(Decimales);
-    Decimales->setCurrentIndex(std::clamp(calc_.decimales, 0, Decimales->count() - 1));
+    Decimales->setCurrentIndex(std::clamp(calc_.state().decimales, 0, Decimales->count() - 1));
   }
   {
     const QSignalBlocker blocker(redondeorequerido);
-    redondeorequerido->setChecked(calc_.redondeorequerido);
+    redondeorequerido->setChecked(calc_.state().redondeorequerido);
   }
 }
 
 void TForm1::renderDisplays() {
-  setTextIfChanged(Pantae, qs(calc_.Pantae));
-  setTextIfChanged(Pantap, qs(calc_.Pantap));
+  setTextIfChanged(Pantae, qs(calc_.state().Pantae));
+  setTextIfChanged(Pantap, qs(calc_.state().Pantap));
 
   // Calculator mode shows a single display; it takes the larger font.
-  const bool pantapShown = !calc_.calculatorMode;
+  const bool pantapShown = !calc_.state().calculatorMode();
   Pantap->setVisible(pantapShown);
-  Pantap->setEnabled(calc_.pantapEnabled && pantapShown);
+  Pantap->setEnabled(calc_.state().pantapEnabled && pantapShown);
   // Alone, Pantae takes the height of both displays.
   Pantae->setFixedHeight(pantapShown ? kPantaeHeight : kPantaeHeight + kDisplaysSpacing + Pantap->height());
-  const int points = pointSize(calc_.font);
-  setPointSizeIfChanged(Pantae, calc_.font == DisplayFont::Large && !pantapShown ? 40 : points);
+  const int points = pointSize(calc_.state().font);
+  setPointSizeIfChanged(Pantae, calc_.state().font == DisplayFont::Large && !pantapShown ? 40 : points);
   setPointSizeIfChanged(Pantap, points);
 
-  const bool side = calc_.calculatorMode;
-  setTextIfChanged(cienti, qs(calc_.cienti));
-  setTextIfChanged(hexa, qs(calc_.hexa));
-  setTextIfChanged(otronum, qs(calc_.otronum));
+  const bool side = calc_.state().calculatorMode();
+  setTextIfChanged(cienti, qs(calc_.state().cienti));
+  setTextIfChanged(hexa, qs(calc_.state().hexa));
+  setTextIfChanged(otronum, qs(calc_.state().otronum));
   for (QLineEdit* display : {cienti, hexa, otronum}) display->setVisible(side);
   Pantae->setTextMargins(0, side ? cienti->sizeHint().height() : 0, 0, 0);
 
   const QLineEdit* active = activeDisplay();
-  setStyleIfChanged(Pantae, displayStyle(Pantae->objectName(), calc_.pantaeColour, active == Pantae));
-  setStyleIfChanged(Pantap, displayStyle(Pantap->objectName(), calc_.pantapColour, active == Pantap));
+  setStyleIfChanged(Pantae, displayStyle(Pantae->objectName(), calc_.state().pantaeColour, active == Pantae));
+  setStyleIfChanged(Pantap, displayStyle(Pantap->objectName(), calc_.state().pantapColour, active == Pantap));
 }
 
 void TForm1::renderMemo() {
-  if (calc_.Memo1 == shownMemo_) return;
+  if (calc_.state().Memo1 == shownMemo_) return;
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(calc_.Memo1.size()));
-  for (const std::string& line : calc_.Memo1) lines.append(qs(line));
+  lines.reserve(static_cast<qsizetype>(calc_.state().Memo1.size()));
+  for (const std::string& line : calc_.state().Memo1) lines.append(qs(line));
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-  shownMemo_ = calc_.Memo1;
+  shownMemo_ = calc_.state().Memo1;
   Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 
@@ -1551,18 +1549,18 @@ void TForm1::finishView(View view) {
 // ---------------------------------------------------------------- fonts
 
 void TForm1::Fuentegrande1Click() {
-  calc_.font = DisplayFont::Large;
+  calc_.setFont(DisplayFont::Large);
   Pantap->setFixedHeight(kPantapHeight);
   render();
 }
 
 void TForm1::Fuentemediana1Click() {
-  calc_.font = DisplayFont::Medium;
+  calc_.setFont(DisplayFont::Medium);
   render();
 }
 
 void TForm1::Fuentepequea1Click() {
-  calc_.font = DisplayFont::Small;
+  calc_.setFont(DisplayFont::Small);
   render();
 }
 
@@ -1779,7 +1777,7 @@ void TForm1::Image3MouseUp() {
 // ---------------------------------------------------------------- status line
 
 void TForm1::setStatus(const QString& text) {
-  calc_.Estado = text.toStdString();
+  calc_.setStatus(text.toStdString());
   Estado->setText(text);
 }
 
@@ -1798,12 +1796,13 @@ void TForm1::showStatusHint(QWidget* control) {
 
 void TForm1::PantaeMouseMove() {
   const QString value = Pantae->text();
-  Pantae->setToolTip(calc_.calculatorMode ? QStringLiteral("Display: ") + value
-                                          : QStringLiteral("Display ") + qs(calc_.simbolo_basep) + ": " + value);
+  Pantae->setToolTip(calc_.state().calculatorMode()
+                         ? QStringLiteral("Display: ") + value
+                         : QStringLiteral("Display ") + qs(calc_.state().simbolo_basep) + ": " + value);
 }
 
 void TForm1::PantapMouseMove() {
-  Pantap->setToolTip(QStringLiteral("Display ") + qs(calc_.simbolop) + ": " + Pantap->text());
+  Pantap->setToolTip(QStringLiteral("Display ") + qs(calc_.state().simbolop) + ": " + Pantap->text());
 }
 
 }  // namespace numira::shell
