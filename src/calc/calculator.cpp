@@ -19,13 +19,12 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
 
-bool isOperator(const std::string& op) { return op == "+" || op == "-" || op == "*" || op == "/"; }
-
 }  // namespace
 
 Calculator::Calculator(base::Notation notation, base::Services& services)
     : notation_(notation), services_(services) {
   Parser1.OnParserError = [this](expr::TParser&, const std::exception&) { Parser1ParserError(); };
+  setFactor(state_.cambio);
   redondeo4Click();
 }
 
@@ -38,15 +37,37 @@ void Calculator::changed() {
   if (onChanged) onChanged();
 }
 
+// ---------------------------------------------------------------- settings and texts
+
+void Calculator::setDecimales(int index, bool requeridos) {
+  state_.decimales = index;
+  state_.redondeorequerido = requeridos;
+  redondeo4Click();
+}
+
+void Calculator::setFont(DisplayFont font) { state_.font = font; }
+
+void Calculator::setStatus(std::string text) { state_.Estado = std::move(text); }
+
 void Calculator::setMemo1(std::vector<std::string> lines) {
-  Memo1 = std::move(lines);
+  state_.Memo1 = std::move(lines);
   changed();
 }
 
 void Calculator::setLabelinf(std::string text) {
   if (text.size() > kLabelinfLength) text.erase(0, text.size() - kLabelinfLength);
-  labelinf_ = std::move(text);
+  state_.Labelinf = std::move(text);
 }
+
+void Calculator::setDisplays(std::string pantae, std::string pantap) {
+  state_.Pantae = std::move(pantae);
+  state_.Pantap = std::move(pantap);
+}
+
+void Calculator::setGroupDecimalesCaption(std::string text) { state_.groupDecimalesCaption = std::move(text); }
+void Calculator::setCancelarHint(std::string text) { cancelarHint_ = std::move(text); }
+void Calculator::setCalHint(std::string text) { calHint_ = std::move(text); }
+void Calculator::setIndicHint(std::string text) { indicHint_ = std::move(text); }
 
 std::optional<double> Calculator::displayValue(const std::string& text) const {
   return base::readDisplay(text, notation_);
@@ -57,12 +78,12 @@ void Calculator::Parser1ParserError() { services_.notice("Error en la expresión
 // ---------------------------------------------------------------- keys
 
 void Calculator::numeClick(EntryKey key) {
-  operandopuesto = false;
-  if (ultimaoperacion == "=" || ultimaoperacion == "cancel") setLabelinf({});
-  if (numeronuevo) {
-    Pantae = "0";
-    Pantap = "0";
-    numeronuevo = false;
+  entry_.operandopuesto = false;
+  if (entry_.ultimaoperacion == LastKey::Equals || entry_.ultimaoperacion == LastKey::Cancel) setLabelinf({});
+  if (entry_.numeronuevo) {
+    state_.Pantae = "0";
+    state_.Pantap = "0";
+    entry_.numeronuevo = false;
     otherDisplay().clear();  // derived again when a value is shown
   }
 
@@ -73,8 +94,8 @@ void Calculator::numeClick(EntryKey key) {
     case EntryKey::Pi:
     case EntryKey::E:
       s = base::plainForm(key == EntryKey::Pi ? kPi : kE, notation_);
-      numeronuevo = true;
-      Memo1.push_back(key == EntryKey::Pi ? "Pi" : "e");
+      entry_.numeronuevo = true;
+      state_.Memo1.push_back(key == EntryKey::Pi ? "Pi" : "e");
       break;
     case EntryKey::Backspace:
       if (display.size() < 2) {
@@ -92,7 +113,7 @@ void Calculator::numeClick(EntryKey key) {
   // separator was typed; anything else, unreadable text included, grows.
   const std::optional<double> shown = base::readPlain(display, notation_);
   const bool zero = shown && base::roundToDecimals(*shown, 4) == 0;
-  if (!zero || haycoma) {
+  if (!zero || entry_.haycoma) {
     display += s;
   } else {
     display = s;
@@ -102,11 +123,11 @@ void Calculator::numeClick(EntryKey key) {
 }
 
 void Calculator::numecomaClick() {
-  if (numeronuevo) {
-    haycoma = false;  // the next digit starts a new number anyway
-  } else if (!haycoma) {
+  if (entry_.numeronuevo) {
+    entry_.haycoma = false;  // the next digit starts a new number anyway
+  } else if (!entry_.haycoma) {
     activeDisplay() += notation_.decimal;
-    haycoma = true;
+    entry_.haycoma = true;
   }
   changed();
 }
@@ -120,42 +141,42 @@ void Calculator::operarClick(char op) {
     return;
   }
   const std::string w = base::expressionForm(*v);
+  LastKey& last = entry_.ultimaoperacion;
 
   if (op != '=') {
     // Showing the value again is the only step that can fault; it comes
     // first so that a fault leaves the key without effect.
     muestraenpantalla(activeDisplay());
-    numeronuevo = true;
-    haycoma = false;
-    if (ultimaoperacion == "cancel") setLabelinf({});
+    entry_.numeronuevo = true;
+    entry_.haycoma = false;
+    if (last == LastKey::Cancel) setLabelinf({});
     const std::string o(1, op);
-    if (ultimaoperacion == "=") {
+    if (last == LastKey::Equals) {
       setLabelinf(w + o);  // the previous result starts a new chain
-    } else if (ultimaoperacion == ")") {
-      setLabelinf(labelinf_ + o);  // the bracket already closed the operand
+    } else if (last == LastKey::CloseBracket) {
+      setLabelinf(state_.Labelinf + o);  // the bracket already closed the operand
     } else {
-      setLabelinf(labelinf_ + w + o);
+      setLabelinf(state_.Labelinf + w + o);
     }
-    operandoprevio = *v;
     ajustafuente();
-    operandopuesto = true;
-    ultimaoperacion = o;
+    entry_.operandopuesto = true;
+    last = LastKey::Operator;
     changed();
     return;
   }
 
-  numeronuevo = true;
-  haycoma = false;
-  if (ultimaoperacion == "cancel") setLabelinf("0");
-  if (!operandopuesto || isOperator(ultimaoperacion)) setLabelinf(labelinf_ + w);
-  if (ultimaoperacion != "=") Memo1.push_back(labelinf_);
-  if (parentesisabiertos < 0 || parentesisabiertos > 3) {
+  entry_.numeronuevo = true;
+  entry_.haycoma = false;
+  if (last == LastKey::Cancel) setLabelinf("0");
+  if (!entry_.operandopuesto || last == LastKey::Operator) setLabelinf(state_.Labelinf + w);
+  if (last != LastKey::Equals) state_.Memo1.push_back(state_.Labelinf);
+  if (entry_.parentesisabiertos < 0 || entry_.parentesisabiertos > 3) {
     services_.notice("Parentesis no coinciden");
     changed();
     return;
   }
-  setLabelinf(labelinf_ + std::string(static_cast<std::size_t>(parentesisabiertos), ')'));
-  parentesisabiertos = 0;
+  setLabelinf(state_.Labelinf + std::string(static_cast<std::size_t>(entry_.parentesisabiertos), ')'));
+  entry_.parentesisabiertos = 0;
   calcu();
   // An extended value shown by the fallback does not read back, and a value
   // that could not be shown was already reported by calcu: both stay as they are.
@@ -166,65 +187,63 @@ void Calculator::operarClick(char op) {
     }
   }
   ajustafuente();
-  operandopuesto = true;
-  ultimaoperacion = "=";
+  entry_.operandopuesto = true;
+  last = LastKey::Equals;
   changed();
 }
 
 void Calculator::parente1Click() {
-  if (ultimaoperacion != "=" && ultimaoperacion != "cancel") {
-    setLabelinf(labelinf_ + "(");
+  if (entry_.ultimaoperacion != LastKey::Equals && entry_.ultimaoperacion != LastKey::Cancel) {
+    setLabelinf(state_.Labelinf + "(");
   } else {
     setLabelinf("(");
   }
-  ultimaoperacion = "(";
-  ++parentesisabiertos;
+  entry_.ultimaoperacion = LastKey::OpenBracket;
+  ++entry_.parentesisabiertos;
   changed();
 }
 
 void Calculator::Parente2Click() {
-  if (!operandopuesto) {
+  if (!entry_.operandopuesto) {
     const std::optional<double> v = displayValue(activeDisplay());
     if (!v) {
       services_.beep();
       return;
     }
-    setLabelinf(labelinf_ + base::expressionForm(*v) + ")");
+    setLabelinf(state_.Labelinf + base::expressionForm(*v) + ")");
   } else {
-    setLabelinf(labelinf_ + ")");
+    setLabelinf(state_.Labelinf + ")");
   }
-  operandopuesto = true;
-  ultimaoperacion = ")";
-  --parentesisabiertos;
+  entry_.operandopuesto = true;
+  entry_.ultimaoperacion = LastKey::CloseBracket;
+  --entry_.parentesisabiertos;
   changed();
 }
 
 void Calculator::inicia() {
-  pantapEnabled = true;
-  setLabelinf(cancelarHint + "- Cancel ");
-  operandoprevio = 0;
-  siScratch = 0;
-  pantaeColour = pantapColour = DisplayColour::Navy;
-  Pantae = "0";
-  Pantap = "0";
+  state_.pantapEnabled = true;
+  setLabelinf(cancelarHint_ + "- Cancel ");
+  state_.pantaeColour = state_.pantapColour = DisplayColour::Navy;
+  state_.Pantae = "0";
+  state_.Pantap = "0";
   muestraenpantalla(0.0);
-  numeronuevo = false;
-  haycoma = false;
-  ultimaoperacion = "cancel";
-  operandopuesto = true;
-  parentesisabiertos = 0;
+  entry_.numeronuevo = false;
+  entry_.haycoma = false;
+  entry_.ultimaoperacion = LastKey::Cancel;
+  entry_.operandopuesto = true;
+  entry_.parentesisabiertos = 0;
   ajustafuente();
   changed();
 }
 
 void Calculator::calcu() {
-  if (Pantap.empty()) Pantap = "0";
-  if (Pantae.empty()) Pantae = "0";
+  if (state_.Pantap.empty()) state_.Pantap = "0";
+  if (state_.Pantae.empty()) state_.Pantae = "0";
   try {
-    Parser1.setExpression(labelinf_);
+    Parser1.setExpression(state_.Labelinf);
     const double value = base::toDouble(Parser1.Value());
     muestraenpantalla(value);
-    Memo1.push_back(base::plainForm(value, notation_));
+    state_.Memo1.push_back(base::plainForm(value, notation_));
   } catch (const std::exception&) {
     services_.message("Error en expresión");
   }
@@ -257,11 +276,9 @@ char Calculator::nonumeros(char c, bool keepsDot) {
   const bool undo = c == '\b' || c == '\r' || c == '%' || c == '+' || c == ',' || c == '-' || c == '/' ||
                     (c >= '0' && c <= '9');
   if (undo) {
-    operandoprevio = 0;
-    siScratch = 0;
-    Pantae = "0";
-    Pantap = "0";
-    operandopuesto = true;
+    state_.Pantae = "0";
+    state_.Pantap = "0";
+    entry_.operandopuesto = true;
     setLabelinf({});
     changed();
   }
@@ -274,99 +291,100 @@ char Calculator::nonumeros(char c, bool keepsDot) {
 // Leaving calculator mode: the local display comes back with the large font
 // and rounding to "up to n decimals".
 void Calculator::showPantap() {
-  pantapVisible = true;
-  if (redondeorequerido) {
-    redondeorequerido = false;
+  if (state_.redondeorequerido) {
+    state_.redondeorequerido = false;
     redondeo4Click();
   }
-  decimalesEnabled = true;
-  font = DisplayFont::Large;
+  state_.font = DisplayFont::Large;
 }
 
-// The mode keys form one group: the pressed key is down, and `cal` up, before
-// its handler runs, so an "=" pressed on the way already derives the other
-// display. The input display changes only at the end, with `entradalocal`.
+// The mode keys form one group: `cal` comes up before the handler runs, so an
+// "=" pressed on the way already derives the other display. The input
+// display changes only at the end, with `entradalocal`.
 void Calculator::pesetasClick() {
-  calculatorMode = indicDown = false;
-  if (!pantapVisible) showPantap();
-  if (Pantae.empty()) Pantae = "0";
-  pantapEnabled = true;
-  numeronuevo = true;
-  if (Pantap.empty()) Pantap = Pantae;
-  if (!operandopuesto) operarClick('=');  // still in euro input: Pantap gets the conversion
-  mode_ = DisplayMode::Local;
-  pesetasDown = true;
-  Memo1.push_back(simbolop);
-  splitterVisible = true;
-  Estado = "Modo " + simbolop + " ";
-  entradalocal = true;
+  // The local key goes down only at the end: the "=" below still posts the
+  // euro display (or the local one, when that was the mode already).
+  const bool fromCalculator = state_.mode == DisplayMode::Calculator;
+  if (fromCalculator) {
+    state_.mode = DisplayMode::Euro;
+    showPantap();
+  }
+  if (state_.Pantae.empty()) state_.Pantae = "0";
+  state_.pantapEnabled = true;
+  entry_.numeronuevo = true;
+  if (state_.Pantap.empty()) state_.Pantap = state_.Pantae;
+  if (!entry_.operandopuesto) operarClick('=');  // still in euro input: Pantap gets the conversion
+  state_.mode = DisplayMode::Local;
+  state_.Memo1.push_back(state_.simbolop);
+  state_.Estado = "Modo " + state_.simbolop + " ";
+  entry_.entradalocal = true;
   changed();
 }
 
 void Calculator::eurosClick() {
-  calculatorMode = indicDown = pesetasDown = false;
-  if (!pantapVisible) {
+  // The euro key is down from the start; `entradalocal` follows at the end.
+  const bool fromCalculator = state_.mode == DisplayMode::Calculator;
+  state_.mode = DisplayMode::Euro;
+  if (fromCalculator) {
     showPantap();
     operarClick('=');
   }
-  numeronuevo = true;
-  if (!operandopuesto) {
+  entry_.numeronuevo = true;
+  if (!entry_.operandopuesto) {
     // The local amount converted back with the factor as its field shows it
     // (three decimals). Grouped text reads too; a factor of 0 derives nothing.
-    const std::optional<double> local = displayValue(Pantap);
-    if (Pantap.empty() || !local) {
+    const std::optional<double> local = displayValue(state_.Pantap);
+    if (state_.Pantap.empty() || !local) {
       operarClick('=');
     } else {
-      const double f3 = base::roundToDecimals(cambio, 3);
-      Pantae = f3 == 0 ? "0" : base::formatMask(*local / f3, mascara, notation_);
+      const double f3 = base::roundToDecimals(state_.cambio, 3);
+      state_.Pantae = f3 == 0 ? "0" : base::formatMask(*local / f3, state_.mascara, notation_);
     }
   }
-  mode_ = DisplayMode::Euro;
-  Memo1.push_back(simbolo_basep);
-  Estado = "Mode " + simbolo_basep;
-  Memo1.push_back(Estado);
-  entradalocal = false;
+  state_.Memo1.push_back(state_.simbolo_basep);
+  state_.Estado = "Mode " + state_.simbolo_basep;
+  state_.Memo1.push_back(state_.Estado);
+  entry_.entradalocal = false;
   changed();
 }
 
 void Calculator::calClick() {
-  if (mode_ == DisplayMode::Local) Pantae = Pantap;
-  decimales = 0;  // "Complet." shown; the mask below is not rebuilt from it
-  mascara = "#,##0.############";
-  mode_ = DisplayMode::Calculator;
-  calculatorMode = indicDown = true;
-  pesetasDown = false;
-  splitterVisible = false;
-  pantapVisible = false;
+  if (state_.mode == DisplayMode::Local) state_.Pantae = state_.Pantap;
+  state_.decimales = 0;  // "Complet." shown; the mask below is not rebuilt from it
+  state_.mascara = "#,##0.############";
+  state_.mode = DisplayMode::Calculator;
   ajustafuente();
-  Estado = "Modo Calc. ";
-  entradalocal = false;
+  state_.Estado = "Modo Calc. ";
+  entry_.entradalocal = false;
   changed();
 }
 
 void Calculator::pasaacalculadora() {
   if (onPasaacalculadora) onPasaacalculadora();
   calClick();
-  Estado = indicHint;
-  Memo1.push_back(indicHint);
-  if (font == DisplayFont::Large) font = DisplayFont::Medium;
+  state_.Estado = indicHint_;
+  state_.Memo1.push_back(indicHint_);
+  if (state_.font == DisplayFont::Large) state_.font = DisplayFont::Medium;
   changed();
 }
 
 void Calculator::aplicacambio(const ExchangeRow& row) {
-  monedap = row.descripcio;
-  simbolo_basep = row.simbolo2;
-  simbolop = row.simbolo1;
-  cambio = row.valor;
+  state_.monedap = row.descripcio;
+  state_.simbolo_basep = row.simbolo2;
+  state_.simbolop = row.simbolo1;
+  setFactor(row.valor);
   changed();
 }
 
-std::string Calculator::cambiop() const { return base::formatMask(cambio, "#,##0.000", notation_); }
+void Calculator::setFactor(double factor) {
+  state_.cambio = factor;
+  state_.cambiop = base::formatMask(factor, "#,##0.000", notation_);
+}
 
 bool Calculator::setCambiop(const std::string& text) {
   const std::optional<double> value = displayValue(text);
   if (!value || !std::isfinite(*value)) return false;
-  cambio = *value;
+  setFactor(*value);
   changed();
   return true;
 }
@@ -376,27 +394,27 @@ bool Calculator::setCambiop(const std::string& text) {
 void Calculator::muestraenpantalla(std::string text) {
   const std::optional<double> v = displayValue(text);
   if (!v) throw std::invalid_argument("not a number: " + text);
-  pantaeColour = pantapColour = *v < 0 ? DisplayColour::Red : DisplayColour::Navy;
-  std::string newPantae = Pantae, newPantap = Pantap;
-  (entradalocal ? newPantap : newPantae) = text;
+  state_.pantaeColour = state_.pantapColour = *v < 0 ? DisplayColour::Red : DisplayColour::Navy;
+  std::string newPantae = state_.Pantae, newPantap = state_.Pantap;
+  (entry_.entradalocal ? newPantap : newPantae) = text;
 
   // Everything is computed first and written last, so a value that cannot be
   // shown leaves the displays as they were.
   const base::SideDisplays side = base::sideDisplays(*v, notation_);
-  if (!calculatorMode) {
-    if (cambio == 0 || !std::isfinite(cambio)) {
-      (entradalocal ? newPantae : newPantap) = "0";
-    } else if (entradalocal) {
-      newPantae = base::plainForm(base::toDouble(base::checkedDiv(*v, cambio)), notation_);
+  if (!state_.calculatorMode()) {
+    if (state_.cambio == 0 || !std::isfinite(state_.cambio)) {
+      (entry_.entradalocal ? newPantae : newPantap) = "0";
+    } else if (entry_.entradalocal) {
+      newPantae = base::plainForm(base::toDouble(base::checkedDiv(*v, state_.cambio)), notation_);
     } else {
-      newPantap = base::plainForm(base::toDouble(base::checkedMul(*v, cambio)), notation_);
+      newPantap = base::plainForm(base::toDouble(base::checkedMul(*v, state_.cambio)), notation_);
     }
   }
 
   if (!newPantap.empty()) {
     const std::optional<double> p = displayValue(newPantap);
     if (!p) throw std::invalid_argument("not a number: " + newPantap);
-    newPantap = base::formatMask(*p, mascara, notation_);
+    newPantap = base::formatMask(*p, state_.mascara, notation_);
   }
   if (!newPantae.empty()) {
     const std::optional<double> e = displayValue(newPantae);
@@ -405,14 +423,14 @@ void Calculator::muestraenpantalla(std::string text) {
     if (*v != 0 && (magnitude > 9999999999.0 || magnitude < 1e-9)) {
       newPantae = base::exponentForm(*e, 8, notation_);
     } else {
-      newPantae = base::formatMask(*e, mascara, notation_);
+      newPantae = base::formatMask(*e, state_.mascara, notation_);
     }
   }
-  Pantae = std::move(newPantae);
-  Pantap = std::move(newPantap);
-  cienti = side.cienti;
-  hexa = side.hexa;
-  otronum = side.otronum;
+  state_.Pantae = std::move(newPantae);
+  state_.Pantap = std::move(newPantap);
+  state_.cienti = side.cienti;
+  state_.hexa = side.hexa;
+  state_.otronum = side.otronum;
 }
 
 void Calculator::muestraenpantalla(double value) {
@@ -427,21 +445,21 @@ void Calculator::muestraenpantalla(double value) {
 }
 
 void Calculator::muestraenpantallanumero(double value) {
-  pantaeColour = pantapColour = value >= 0 ? DisplayColour::Black : DisplayColour::Red;
-  (entradalocal ? Pantap : Pantae) = base::plainForm(value, notation_);
-  if (!entradalocal) {
-    hexa = "0";
-    otronum = "0";
-    Memo1.push_back("Extended value - valor muy grande");
+  state_.pantaeColour = state_.pantapColour = value >= 0 ? DisplayColour::Black : DisplayColour::Red;
+  (entry_.entradalocal ? state_.Pantap : state_.Pantae) = base::plainForm(value, notation_);
+  if (!entry_.entradalocal) {
+    state_.hexa = "0";
+    state_.otronum = "0";
+    state_.Memo1.push_back("Extended value - valor muy grande");
   }
 }
 
 void Calculator::ajustafuente() {
   auto shrinkTo = [this](DisplayFont f) {
-    if (static_cast<int>(f) > static_cast<int>(font)) font = f;
+    if (static_cast<int>(f) > static_cast<int>(state_.font)) state_.font = f;
   };
-  if (indicDown && Pantae.size() > 7) shrinkTo(DisplayFont::Medium);
-  const std::size_t longest = std::max(Pantae.size(), Pantap.size());
+  if (state_.indicDown() && state_.Pantae.size() > 7) shrinkTo(DisplayFont::Medium);
+  const std::size_t longest = std::max(state_.Pantae.size(), state_.Pantap.size());
   if (longest > 18) {
     shrinkTo(DisplayFont::Small);
   } else if (longest > 14) {
@@ -454,9 +472,9 @@ void Calculator::redondeo4Click() {
                                      "#,##0.#####", "#,##0.######", "#,##0.#######", "#,##0.########"};
   static const char* const exactly[] = {"", "#,##0", "#,##0.0", "#,##0.00", "#,##0.000", "#,##0.0000",
                                         "#,##0.00000", "#,##0.000000", "#,##0.0000000", "#,##0.00000000"};
-  const int index = decimales >= 0 && decimales <= 9 ? decimales : 0;
-  mascara = redondeorequerido ? exactly[index] : upTo[index];
-  Estado = groupDecimalesCaption + ": " + mascara + " ";
+  const int index = state_.decimales >= 0 && state_.decimales <= 9 ? state_.decimales : 0;
+  state_.mascara = state_.redondeorequerido ? exactly[index] : upTo[index];
+  state_.Estado = state_.groupDecimalesCaption + ": " + state_.mascara + " ";
   changed();
 }
 

@@ -30,16 +30,72 @@ struct ExchangeRow {
 // The keys that numeClick serves; the sender tells them apart.
 enum class EntryKey { D0, D1, D2, D3, D4, D5, D6, D7, D8, D9, Triple0, Pi, E, Backspace };
 
+// The last key of the expression line (`ultimaoperacion`): none yet, "=",
+// the clear key C, one of + - * /, "(" or ")". Which operator it was is
+// never needed again.
+enum class LastKey { None, Equals, Cancel, Operator, OpenBracket, CloseBracket };
+
+// What the windows render: the texts of the displays, the expression line
+// and the history, their colours and font, the status text, the rounding,
+// the mode and the exchange row in use. Names as the window's controls.
+struct CalculatorState {
+  std::string Pantae = "0";
+  std::string Pantap = "0";
+  std::string cienti, hexa, otronum;  // side displays
+  std::string Labelinf;               // expression line, at most kLabelinfLength characters
+  std::vector<std::string> Memo1;     // history lines
+  DisplayColour pantaeColour = DisplayColour::Navy;
+  DisplayColour pantapColour = DisplayColour::Navy;
+  DisplayFont font = DisplayFont::Large;
+  bool pantapEnabled = true;
+  std::string Estado = "Numira";  // the status label
+
+  std::string mascara;
+  int decimales = 2;              // selected index of `Decimales` (0 = "Complet.")
+  bool redondeorequerido = true;  // the "Requeridos" box
+  std::string groupDecimalesCaption = "Redondeo decimal ";  // title of `GroupDecimales`
+
+  // The mode; the keys and displays that follow it are functions of it.
+  DisplayMode mode = DisplayMode::Euro;
+  bool calculatorMode() const { return mode == DisplayMode::Calculator; }  // the key `cal` is down
+  bool indicDown() const { return mode == DisplayMode::Calculator; }       // the indicator `indic` is down
+  bool pesetasDown() const { return mode == DisplayMode::Local; }          // the local-currency key is down
+  bool pantapVisible() const { return mode != DisplayMode::Calculator; }
+
+  // The exchange row in use.
+  double cambio = 166.386;                         // exchange factor F
+  std::string cambiop;                             // the factor as its field shows it (three decimals)
+  std::string monedap = "€ -> España - Pesetas";  // description
+  std::string simbolo_basep = "€";                 // caption of `euros` and `Indie`
+  std::string simbolop = "Pts";                    // caption of `pesetas` and `Indip`
+};
+
+// The entry state machine of the keys; no window renders it.
+struct EntryState {
+  LastKey ultimaoperacion = LastKey::None;
+  bool numeronuevo = false;     // the next digit starts a new number
+  bool haycoma = false;         // the number being typed holds the separator
+  bool operandopuesto = false;  // the display's value is already on the expression line
+  int parentesisabiertos = 0;
+  bool entradalocal = false;    // values typed go into the local display
+};
+
 // The calculator of numira without its window. Its state is display text:
 // keys read and write the texts of the displays, the expression line and the
-// history, which the window only renders. Operations keep the names the
-// window's handlers have.
+// history, which the window only renders (state()). Operations keep the
+// names the window's handlers have.
 class Calculator {
 public:
   // Longest text the expression line keeps (its rightmost characters).
   static constexpr std::size_t kLabelinfLength = 47;
 
   Calculator(base::Notation notation, base::Services& services);
+
+  // ---- what the window renders and what the keys keep
+  // Both stay valid for the calculator's life and follow every operation.
+  const CalculatorState& state() const { return state_; }
+  const EntryState& entry() const { return entry_; }
+  DisplayMode mode() const { return state_.mode; }  // state().mode
 
   // ---- keys (the entry state machine)
   void numeClick(EntryKey key);
@@ -74,16 +130,13 @@ public:
   std::function<void()> onPasaacalculadora;
   // Makes a row of the exchange table the one in use.
   void aplicacambio(const ExchangeRow& row);
-  DisplayMode mode() const { return mode_; }
-  // The factor as its field shows it: three decimals with grouping.
-  std::string cambiop() const;
   // The user typed into the factor field: a text that reads as a number in
   // the current notation (grouping accepted) becomes the factor. Anything
   // else is refused and the factor stays.
   bool setCambiop(const std::string& text);
   // Hints the row in use gives the mode entries and keys.
-  std::string euros2Hint() const { return calHint.substr(0, 4) + " " + simbolo_basep; }
-  std::string pesetas2Hint() const { return calHint.substr(0, 4) + " " + simbolop; }
+  std::string euros2Hint() const { return calHint_.substr(0, 4) + " " + state_.simbolo_basep; }
+  std::string pesetas2Hint() const { return calHint_.substr(0, 4) + " " + state_.simbolop; }
 
   // ---- display formatting
   // Shows a value: writes it into the input display, fills the side
@@ -95,8 +148,6 @@ public:
   void muestraenpantalla(std::string text);
   void muestraenpantallanumero(double value);
   void ajustafuente();
-  // Rebuilds the mask from the decimals list and the "Requeridos" box.
-  void redondeo4Click();
 
   // True when the trimmed text holds only "0123456789,.+-E" (empty passes).
   static bool esnumero(const std::string& text);
@@ -105,73 +156,53 @@ public:
   // The value a display's text stands for (grouping accepted), if any.
   std::optional<double> displayValue(const std::string& text) const;
 
-  // ---- state (read by the window; names as the window's controls)
-  std::string Pantae = "0";
-  std::string Pantap = "0";
-  std::string cienti, hexa, otronum;
-  const std::string& Labelinf() const { return labelinf_; }
-  void setLabelinf(std::string text);  // applies the 47-character rule
-  std::vector<std::string> Memo1;      // history lines
+  // ---- settings and texts from the window
+  // The setters below marked "quiet" do not call onChanged: the window that
+  // calls them renders itself afterwards.
+  // Selects the decimals (`Decimales` index) and the "Requeridos" box and
+  // rebuilds the mask (redondeo4Click).
+  void setDecimales(int index, bool requeridos);
+  void setFont(DisplayFont font);                // quiet; the font entries and F5-F7
+  void setStatus(std::string text);              // quiet; the status label `Estado`
+  void setLabelinf(std::string text);            // quiet; applies the 47-character rule
   void setMemo1(std::vector<std::string> lines);  // replaces the whole history
-
-  std::string ultimaoperacion;
-  bool numeronuevo = false;
-  bool haycoma = false;
-  bool operandopuesto = false;
-  int parentesisabiertos = 0;
-  double operandoprevio = 0;
-  bool entradalocal = false;
-
-  std::string mascara;
-  int decimales = 2;              // selected index of `Decimales` (0 = "Complet.")
-  bool redondeorequerido = true;  // the "Requeridos" box
-  DisplayColour pantaeColour = DisplayColour::Navy;
-  DisplayColour pantapColour = DisplayColour::Navy;
-  DisplayFont font = DisplayFont::Large;
-  bool pantapEnabled = true;
-  std::string Estado = "Numira";  // the status label
-
-  // Dual display. The three flags follow the mode (set by the mode keys).
-  double cambio = 166.386;       // exchange factor F of the row in use
-  bool calculatorMode = false;   // the key `cal` is down
-  bool indicDown = false;        // the calculator-mode indicator `indic`
-  bool pesetasDown = false;      // the local-currency key is down
-  bool pantapVisible = true;
-  bool splitterVisible = true;   // `Splitterdisplays`
-  bool decimalesEnabled = true;
-  std::string monedap = "€ -> España - Pesetas";
-  std::string simbolo_basep = "€";  // caption of `euros` and `Indie`
-  std::string simbolop = "Pts";     // caption of `pesetas` and `Indip`
-  std::string calHint = "Modo Calculadora";              // hint of `cal`
-  std::string indicHint = "Modo calculadora automático";  // hint of `indic`
-  double siScratch = 0;          // value shared with the SI converter
-
-  // Texts the language files replace.
-  std::string cancelarHint;                           // hint of `cancelar`
-  std::string groupDecimalesCaption = "Redondeo decimal ";
+  // Quiet; replaces both display texts as they are (start-up writes "0").
+  void setDisplays(std::string pantae, std::string pantap);
+  // Texts the language files replace, all quiet: the title of the decimals
+  // group (which the rounding status names), the hint of the clear key
+  // (which opens the expression line after C), and the hints of `cal` and
+  // `indic` (the mode entries and the automatic switch use them).
+  void setGroupDecimalesCaption(std::string text);
+  void setCancelarHint(std::string text);
+  void setCalHint(std::string text);
+  void setIndicHint(std::string text);
 
   base::Notation notation() const { return notation_; }
   // The texts of the decimal key and of `Decimales`.
   std::string decimalSeparator() const { return std::string(1, notation_.decimal); }
   static const std::vector<std::string>& decimalesItems();
 
-  // Called after every operation that changed what the window shows.
+  // Called after every operation that changed what the window shows, the
+  // quiet setters excepted.
   std::function<void()> onChanged;
 
-  expr::TParser Parser1;
-
 private:
-  std::string& activeDisplay() { return pesetasDown ? Pantap : Pantae; }
-  std::string& otherDisplay() { return pesetasDown ? Pantae : Pantap; }
+  std::string& activeDisplay() { return state_.pesetasDown() ? state_.Pantap : state_.Pantae; }
+  std::string& otherDisplay() { return state_.pesetasDown() ? state_.Pantae : state_.Pantap; }
   void Parser1ParserError();
   void changed();
-
+  void redondeo4Click();  // rebuilds the mask from the decimals and "Requeridos"
   void showPantap();
+  void setFactor(double factor);
 
-  DisplayMode mode_ = DisplayMode::Euro;
+  CalculatorState state_;
+  EntryState entry_;
+  std::string calHint_ = "Modo Calculadora";              // hint of `cal`
+  std::string indicHint_ = "Modo calculadora automático";  // hint of `indic`
+  std::string cancelarHint_;                              // hint of `cancelar`
   base::Notation notation_;
   base::Services& services_;
-  std::string labelinf_;
+  expr::TParser Parser1;
 };
 
 }  // namespace numira::calc

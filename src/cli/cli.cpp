@@ -241,8 +241,9 @@ int keysCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   calc::Calculator calculator(options.notation, services);
   calculator.operarClick('=');  // as numira does when it starts
   for (const auto& key : keys) key(calculator);
-  out << calculator.Pantae << "\n" << calculator.Labelinf() << "\n";
-  for (const std::string& line : calculator.Memo1) out << line << "\n";
+  const calc::CalculatorState& shown = calculator.state();
+  out << shown.Pantae << "\n" << shown.Labelinf << "\n";
+  for (const std::string& line : shown.Memo1) out << line << "\n";
   return 0;
 }
 

@@ -86,7 +86,7 @@ CalculatorDialog::CalculatorDialog(base::Services& services, QWidget* parent)
   render();
 }
 
-std::optional<double> CalculatorDialog::value() const { return calculator_.displayValue(calculator_.Pantae); }
+std::optional<double> CalculatorDialog::value() const { return calculator_.displayValue(calculator_.state().Pantae); }
 
 void CalculatorDialog::press(const QString& key) {
   try {
@@ -141,8 +141,8 @@ void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalculatorDialog::render() {
-  display_->setText(QString::fromStdString(calculator_.Pantae));
-  expression_->setText(QString::fromStdString(calculator_.Labelinf()));
+  display_->setText(QString::fromStdString(calculator_.state().Pantae));
+  expression_->setText(QString::fromStdString(calculator_.state().Labelinf));
 }
 
 }  // namespace numira::modframe

@@ -20,7 +20,6 @@
 #include <exception>
 #include <optional>
 
-#include "base/numberform.h"
 #include "table/table.h"
 #include "table/tablemodel.h"
 #include "shell/language.h"
@@ -85,7 +84,6 @@ const Text& textOf(const char* name) {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString qs(const char* text) { return QString::fromUtf8(text); }
 
-const QString kPlaceholder = QStringLiteral(" Escoja valor");
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kApplied(255, 0, 128);
 
@@ -140,6 +138,10 @@ void setCaptionColour(QPushButton* key, const QColor& colour) {
 }
 
 Control controlOf(QObject* object) { return {object->objectName(), ControlKind::Other, 0, object}; }
+
+calc::ExchangeRow toCalc(const organizer::ExchangeRow& row) {
+  return {row.descripcio.toStdString(), row.simbolo2.toStdString(), row.simbolo1.toStdString(), row.valor};
+}
 
 }  // namespace
 
@@ -268,7 +270,7 @@ CurrencyDisplay::CurrencyDisplay(calc::Calculator& calc, base::Services& service
   // goes on in it; the key only shows the press for a moment.
   calc_.onPasaacalculadora = [this] {
     if (Panelconver == nullptr) return;
-    calc_.indicHint = hintOf(indicador->indic).toStdString();
+    calc_.setIndicHint(hintOf(indicador->indic).toStdString());
     Panelconver->cal->setDown(true);
     pressTimer_->start();
   };
@@ -324,7 +326,8 @@ void CurrencyDisplay::build(QWidget* keysParent, QWidget* indicatorParent, QWidg
 void CurrencyDisplay::setTable(table::Table& cambios) {
   if (table_ != nullptr) disconnect(table_, nullptr, this, nullptr);
   table_ = &cambios;
-  openTable();
+  rows_ = std::make_unique<organizer::ExchangeRows>(cambios, calc_.notation());
+  rows_->open();
   delete descriptions_;
   descriptions_ = new table::TableModel(cambios, this);
   descriptions_->setColumns({QStringLiteral("DESCRIPCIO")});
@@ -359,7 +362,7 @@ void CurrencyDisplay::wire() {
   connect(box->Infor2, &QPushButton::clicked, this, [this] { Infor2Click(); });
   connect(box->cambiop, &QLineEdit::editingFinished, this, [this] {
     guarded([this] { calc_.setCambiop(Cajacambio->cambiop->text().toStdString()); });
-    Cajacambio->cambiop->setText(qs(calc_.cambiop()));
+    Cajacambio->cambiop->setText(qs(calc_.state().cambiop));
   });
   connect(box->moneda, &QLineEdit::editingFinished, this, [this] { storeField(Cajacambio->moneda, "DESCRIPCIO"); });
   connect(box->simbolo_base, &QLineEdit::editingFinished, this,
@@ -382,12 +385,6 @@ void CurrencyDisplay::wire() {
 
 void CurrencyDisplay::guarded(const std::function<void()>& action) {
   widgets::guardedCall(action, [this] { services_.message("Error en expresión"); });
-}
-
-bool CurrencyDisplay::openTable() {
-  if (table_ == nullptr) return false;
-  if (table_->isOpen()) return true;
-  return table_->open();
 }
 
 QString CurrencyDisplay::hintOf(QObject* control) const { return shell::hintOf(controlOf(control)); }
@@ -446,20 +443,12 @@ void CurrencyDisplay::pasaacalculadora() {
 
 void CurrencyDisplay::aplicacambio() {
   guarded([this] {
-    // A table that cannot be opened leaves the row in use as it is.
-    if (!openTable()) return;
-    if (table_->indexName().compare(QStringLiteral("DESCRIPCIO"), Qt::CaseInsensitive) != 0) {
-      table_->setIndexName(QStringLiteral("DESCRIPCIO"));
-    }
-    table_->findNearest(settings_->cambio);  // posts a pending edit first
-    if (table_->isEmpty()) return;
-    calc::ExchangeRow row;
-    row.descripcio = table_->value(QStringLiteral("DESCRIPCIO")).toString().toStdString();
-    row.simbolo2 = table_->value(QStringLiteral("SIMBOLO2")).toString().toStdString();
-    row.simbolo1 = table_->value(QStringLiteral("SIMBOLO1")).toString().toStdString();
-    row.valor = table_->value(QStringLiteral("VALOR")).toDouble();  // empty reads 0: nothing is derived
-    calc_.calHint = hintOf(Panelconver->cal).toStdString();
-    calc_.aplicacambio(row);
+    // A table that cannot be opened, or an empty one, leaves the row in use as it is.
+    if (!rows_) return;
+    const std::optional<organizer::ExchangeRow> row = rows_->findRowInUse(settings_->cambio);
+    if (!row) return;
+    calc_.setCalHint(hintOf(Panelconver->cal).toStdString());
+    calc_.aplicacambio(toCalc(*row));
     showRowInUse();
     applyHints();
   });
@@ -468,15 +457,16 @@ void CurrencyDisplay::aplicacambio() {
 
 void CurrencyDisplay::showRowInUse() {
   ExchangeGroup* box = Cajacambio;
-  box->monedap->setText(qs(calc_.monedap));
-  box->simbolo_basep->setText(qs(calc_.simbolo_basep));
-  box->simbolop->setText(qs(calc_.simbolop));
-  box->cambiop->setText(qs(calc_.cambiop()));
+  const calc::CalculatorState& shown = calc_.state();
+  box->monedap->setText(qs(shown.monedap));
+  box->simbolo_basep->setText(qs(shown.simbolo_basep));
+  box->simbolop->setText(qs(shown.simbolop));
+  box->cambiop->setText(qs(shown.cambiop));
 }
 
 void CurrencyDisplay::applyHints() {
-  const QString simbolop = qs(calc_.simbolop);
-  const QString simboloBase = qs(calc_.simbolo_basep);
+  const QString simbolop = qs(calc_.state().simbolop);
+  const QString simboloBase = qs(calc_.state().simbolo_basep);
   setHintOf(Euros2, qs(calc_.euros2Hint()));
   setHintOf(Pesetas2, qs(calc_.pesetas2Hint()));
   const QString eurosHint = hintOf(Euros2) + QStringLiteral(" - Av pág");
@@ -500,46 +490,42 @@ void CurrencyDisplay::applyHints() {
 
 void CurrencyDisplay::cambiomonedaClick() {
   ExchangeGroup* box = Cajacambio;
-  const QString valor = box->cambio->text().trimmed();
-  // A factor that does not read as a number counts as missing.
-  if (valor.isEmpty() || box->simbolo->text().trimmed().isEmpty() ||
-      !calc_.displayValue(valor.toStdString())) {
+  if (!organizer::ExchangeRows::mayApply(box->cambio->text(), box->simbolo->text(), calc_.notation())) {
     if (showInfo) showInfo(QStringLiteral("cambiomoneda"));
     return;
   }
   guarded([this] {
-    if (!openTable()) return;
+    if (!rows_ || !rows_->open()) return;
     storeEditor();
-    settings_->cambio = table_->value(QStringLiteral("DESCRIPCIO")).toString();
+    settings_->cambio = rows_->currentDescription();
     if (pantae_ != nullptr) pantae_->setFocus(Qt::OtherFocusReason);
     calc_.setLabelinf(Cajacambio->title().toStdString());
   });
   aplicacambio();
   indipHighlighted_ = true;
   render();
-  const QString lead = settings_->idioma == QStringLiteral("engl") ? QStringLiteral("Changed display converter to: ")
-                                                                   : QStringLiteral("Cambiado conversión display a: ");
-  guarded([&] { services_.notice((lead + box->monedap->text()).toStdString()); });
+  guarded([&] {
+    services_.notice(organizer::ExchangeRows::appliedNotice(settings_->idioma, box->monedap->text()));
+  });
 }
 
 void CurrencyDisplay::NuevamonedaClick(QPushButton* sender) {
   guarded([this, sender] {
-    if (!openTable()) return;
+    if (!rows_ || !rows_->open()) return;
     if (sender == Cajacambio->Nuevamoneda) {
-      if (!services_.askYesNo("¿Añadir nueva entrada?")) return;
+      if (!services_.askYesNo(organizer::ExchangeRows::addQuestion())) return;
       storeEditor();
-      table_->insert();
+      rows_->insertRow();
       showRow();
       Cajacambio->moneda->setFocus(Qt::OtherFocusReason);
       return;
     }
-    const QString descripcio = table_->value(QStringLiteral("DESCRIPCIO")).toString();
-    if (table_->isEmpty() || descripcio == kPlaceholder) {
-      services_.message("Escoja antes cambio a borrar");
+    if (const std::optional<std::string> refusal = rows_->deleteRefusal()) {
+      services_.message(*refusal);
       return;
     }
-    if (!services_.askYesNo(("¿Eliminar " + descripcio + " ?").toStdString())) return;
-    table_->remove();
+    if (!services_.askYesNo(rows_->deleteQuestion())) return;
+    rows_->removeCurrent();
   });
   showRow();
 }
@@ -562,47 +548,32 @@ void CurrencyDisplay::showRow() {
   if (Cajacambio == nullptr || showingRow_) return;
   showingRow_ = true;
   ExchangeGroup* box = Cajacambio;
-  const bool has = table_ != nullptr && table_->isOpen() && !table_->isEmpty();
-  auto text = [&](const char* field) { return has ? table_->value(QString::fromLatin1(field)).toString() : QString(); };
-  setTextIfChanged(box->moneda, text("DESCRIPCIO"));
-  setTextIfChanged(box->simbolo_base, text("SIMBOLO2"));
-  setTextIfChanged(box->simbolo, text("SIMBOLO1"));
-  QString valor;
-  if (has) {
-    const QVariant v = table_->value(QStringLiteral("VALOR"));
-    if (v.isValid()) valor = qs(base::plainForm(v.toDouble(), calc_.notation()));
-  }
-  setTextIfChanged(box->cambio, valor);
+  const organizer::ExchangeRowTexts texts = rows_ ? rows_->currentTexts() : organizer::ExchangeRowTexts{};
+  setTextIfChanged(box->moneda, texts.descripcio);
+  setTextIfChanged(box->simbolo_base, texts.simbolo2);
+  setTextIfChanged(box->simbolo, texts.simbolo1);
+  setTextIfChanged(box->cambio, texts.valor);
   {
     const QSignalBlocker blocker(box->DBLookupComboBox2);
-    box->DBLookupComboBox2->setCurrentIndex(has ? table_->currentRow() : -1);
+    box->DBLookupComboBox2->setCurrentIndex(rows_ ? rows_->currentRow() : -1);
   }
   showingRow_ = false;
 }
 
 void CurrencyDisplay::storeField(QLineEdit* edit, const char* field) {
-  if (showingRow_ || table_ == nullptr || !table_->isOpen()) return;
-  const QString name = QString::fromLatin1(field);
-  if (!table_->isEmpty() && table_->value(name).toString() == edit->text()) return;
-  guarded([&] { table_->setValue(name, edit->text().isEmpty() ? QVariant() : QVariant(edit->text())); });
+  if (showingRow_ || !rows_) return;
+  guarded([&] { rows_->storeField(QString::fromLatin1(field), edit->text()); });
 }
 
 void CurrencyDisplay::storeValor() {
-  if (showingRow_ || table_ == nullptr || !table_->isOpen()) return;
-  const QString text = Cajacambio->cambio->text().trimmed();
-  QVariant value;
-  if (!text.isEmpty()) {
-    const std::optional<double> v = calc_.displayValue(text.toStdString());
-    if (!v) {
-      services_.beep();
-      showRow();  // the factor stays as the row holds it
-      return;
-    }
-    value = *v;
+  if (showingRow_ || !rows_) return;
+  using Store = organizer::ExchangeRows::Store;
+  Store result = Store::Unchanged;
+  guarded([&] { result = rows_->storeValor(Cajacambio->cambio->text()); });
+  if (result == Store::Refused) {
+    services_.beep();
+    showRow();  // the factor stays as the row holds it
   }
-  const QVariant old = table_->isEmpty() ? QVariant() : table_->value(QStringLiteral("VALOR"));
-  if (old.isValid() == value.isValid() && (!old.isValid() || old.toDouble() == value.toDouble())) return;
-  guarded([&] { table_->setValue(QStringLiteral("VALOR"), value); });
 }
 
 void CurrencyDisplay::storeEditor() {
@@ -641,7 +612,7 @@ void CurrencyDisplay::render() {
     if (!popup->isChecked()) popup->setChecked(true);
   }
 
-  if (!Cajacambio->cambiop->isModified()) setTextIfChanged(Cajacambio->cambiop, qs(calc_.cambiop()));
+  if (!Cajacambio->cambiop->isModified()) setTextIfChanged(Cajacambio->cambiop, qs(calc_.state().cambiop));
 }
 
 }  // namespace numira::shell

@@ -5,9 +5,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "base/services.h"
 #include "calc/calculator.h"
+#include "organizer/exchangerows.h"
 #include "shell/settings.h"
 
 class QAction;
@@ -157,7 +159,6 @@ private:
   void buildActions();
   void wire();
   void guarded(const std::function<void()>& action);
-  bool openTable();
   void showRow();       // the current table row into the row editor
   void storeField(QLineEdit* edit, const char* field);
   void storeValor();
@@ -170,6 +171,7 @@ private:
   calc::Calculator& calc_;
   base::Services& services_;
   table::Table* table_ = nullptr;
+  std::unique_ptr<organizer::ExchangeRows> rows_;  // the rules of `table_`
   table::TableModel* descriptions_ = nullptr;  // the list of DBLookupComboBox2
   Settings ownSettings_;
   Settings* settings_ = &ownSettings_;

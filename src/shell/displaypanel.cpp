@@ -176,33 +176,33 @@ void DisplayPanel::buildDisplays() {
   currency_.attachDisplays(displays_, Pantae, Pantap);
 }
 
-QLineEdit* DisplayPanel::activeDisplay() const { return calc_.pesetasDown ? Pantap : Pantae; }
+QLineEdit* DisplayPanel::activeDisplay() const { return calc_.state().pesetasDown() ? Pantap : Pantae; }
 
 void DisplayPanel::render() {
-  setTextIfChanged(Pantae, qs(calc_.Pantae));
-  setTextIfChanged(Pantap, qs(calc_.Pantap));
+  setTextIfChanged(Pantae, qs(calc_.state().Pantae));
+  setTextIfChanged(Pantap, qs(calc_.state().Pantap));
 
   // Calculator mode shows a single display; it takes the larger font.
-  const bool pantapShown = !calc_.calculatorMode;
+  const bool pantapShown = !calc_.state().calculatorMode();
   Pantap->setVisible(pantapShown);
-  Pantap->setEnabled(calc_.pantapEnabled && pantapShown);
+  Pantap->setEnabled(calc_.state().pantapEnabled && pantapShown);
   // Alone, Pantae takes the height of both displays.
   Pantae->setFixedHeight(pantapShown ? kPantaeHeight : kPantaeHeight + kDisplaysSpacing + Pantap->height());
-  const int points = pointSize(calc_.font);
-  setPointSizeIfChanged(Pantae, calc_.font == DisplayFont::Large && !pantapShown ? 40 : points);
+  const int points = pointSize(calc_.state().font);
+  setPointSizeIfChanged(Pantae, calc_.state().font == DisplayFont::Large && !pantapShown ? 40 : points);
   setPointSizeIfChanged(Pantap, points);
 
-  const bool side = calc_.calculatorMode;
-  setTextIfChanged(cienti, qs(calc_.cienti));
-  setTextIfChanged(hexa, qs(calc_.hexa));
-  setTextIfChanged(otronum, qs(calc_.otronum));
+  const bool side = calc_.state().calculatorMode();
+  setTextIfChanged(cienti, qs(calc_.state().cienti));
+  setTextIfChanged(hexa, qs(calc_.state().hexa));
+  setTextIfChanged(otronum, qs(calc_.state().otronum));
   for (QLineEdit* display : {cienti, hexa, otronum}) display->setVisible(side);
   Pantae->setTextMargins(0, side ? cienti->sizeHint().height() : 0, 0, 0);
 
   const QLineEdit* active = activeDisplay();
-  setStyleIfChanged(Pantae, displayStyle(Pantae->objectName(), calc_.pantaeColour, active == Pantae));
-  setStyleIfChanged(Pantap, displayStyle(Pantap->objectName(), calc_.pantapColour, active == Pantap));
-  setTextIfChanged(Labelinf, qs(calc_.Labelinf()));
+  setStyleIfChanged(Pantae, displayStyle(Pantae->objectName(), calc_.state().pantaeColour, active == Pantae));
+  setStyleIfChanged(Pantap, displayStyle(Pantap->objectName(), calc_.state().pantapColour, active == Pantap));
+  setTextIfChanged(Labelinf, qs(calc_.state().Labelinf));
 }
 
 bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -212,7 +212,7 @@ bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonPress:
         if (watched == Pantae) {
           PantaeClick();
-          if (!calc_.calculatorMode) currency_.indieClick();
+          if (!calc_.state().calculatorMode()) currency_.indieClick();
         } else if (watched == Pantap) {
           currency_.indipClick();
         }
@@ -245,12 +245,12 @@ void DisplayPanel::LabelinfMouseMove() { Labelinf->setToolTip(Labelinf->text());
 
 void DisplayPanel::PantaeMouseMove() {
   const QString value = Pantae->text();
-  Pantae->setToolTip(calc_.calculatorMode ? QStringLiteral("Display: ") + value
-                                          : QStringLiteral("Display ") + qs(calc_.simbolo_basep) + ": " + value);
+  Pantae->setToolTip(calc_.state().calculatorMode() ? QStringLiteral("Display: ") + value
+                                          : QStringLiteral("Display ") + qs(calc_.state().simbolo_basep) + ": " + value);
 }
 
 void DisplayPanel::PantapMouseMove() {
-  Pantap->setToolTip(QStringLiteral("Display ") + qs(calc_.simbolop) + ": " + Pantap->text());
+  Pantap->setToolTip(QStringLiteral("Display ") + qs(calc_.state().simbolop) + ": " + Pantap->text());
 }
 
 }  // namespace numira::shell

@@ -293,8 +293,8 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     // Texts the calculator writes itself follow the translated controls:
     // the rounding status names the decimals group, the clear key's hint
     // opens the expression line after C.
-    calc_.groupDecimalesCaption = side_->groupDecimales()->title().toStdString();
-    if (QAbstractButton* clear = Panel1->key("cancelar")) calc_.cancelarHint = clear->toolTip().toStdString();
+    calc_.setGroupDecimalesCaption(side_->groupDecimales()->title().toStdString());
+    if (QAbstractButton* clear = Panel1->key("cancelar")) calc_.setCancelarHint(clear->toolTip().toStdString());
     render();
   }};
 }
@@ -356,15 +356,13 @@ void TForm1::nume7MouseDown() {
 
 void TForm1::redondeo4Click(int decimales, bool requeridos) {
   guarded("redondeo4Click", [&] {
-    calc_.decimales = decimales;
-    calc_.redondeorequerido = requeridos;
-    calc_.redondeo4Click();
+    calc_.setDecimales(decimales, requeridos);
   });
   Imagef4->pantae()->setFocus();
 }
 
 void TForm1::setDisplayFont(DisplayFont font) {
-  calc_.font = font;
+  calc_.setFont(font);
   render();
 }
 
@@ -393,10 +391,10 @@ void TForm1::salirclic() { close(); }
 // ---------------------------------------------------------------- rendering
 
 void TForm1::render() {
-  Estado->setText(QString::fromStdString(calc_.Estado));
+  Estado->setText(QString::fromStdString(calc_.state().Estado));
   // The font may have been made smaller by the calculator.
-  QAction* fontEntry = calc_.font == DisplayFont::Large    ? ToolBar1->Fuentegrande1
-                       : calc_.font == DisplayFont::Medium ? ToolBar1->Fuentemediana1
+  QAction* fontEntry = calc_.state().font == DisplayFont::Large    ? ToolBar1->Fuentegrande1
+                       : calc_.state().font == DisplayFont::Medium ? ToolBar1->Fuentemediana1
                                                            : ToolBar1->Fuentepequea1;
   fontEntry->setChecked(true);
   Imagef4->render();
@@ -408,7 +406,7 @@ void TForm1::render() {
 // ---------------------------------------------------------------- status line
 
 void TForm1::setStatus(const QString& text) {
-  calc_.Estado = text.toStdString();
+  calc_.setStatus(text.toStdString());
   Estado->setText(text);
 }
 

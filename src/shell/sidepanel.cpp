@@ -74,22 +74,22 @@ void SidePanel::takeBackHistory() {
 }
 
 void SidePanel::render() {
-  if (calc_.Memo1 != shownMemo_) {
+  if (calc_.state().Memo1 != shownMemo_) {
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(calc_.Memo1.size()));
-    for (const std::string& line : calc_.Memo1) lines.append(qs(line));
+    lines.reserve(static_cast<qsizetype>(calc_.state().Memo1.size()));
+    for (const std::string& line : calc_.state().Memo1) lines.append(qs(line));
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    shownMemo_ = calc_.Memo1;
+    shownMemo_ = calc_.state().Memo1;
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
   }
-  GroupDecimales->setTitle(qs(calc_.groupDecimalesCaption));
+  GroupDecimales->setTitle(qs(calc_.state().groupDecimalesCaption));
   {
     const QSignalBlocker blocker(Decimales);
-    Decimales->setCurrentIndex(std::clamp(calc_.decimales, 0, Decimales->count() - 1));
+    Decimales->setCurrentIndex(std::clamp(calc_.state().decimales, 0, Decimales->count() - 1));
   }
   {
     const QSignalBlocker blocker(redondeorequerido);
-    redondeorequerido->setChecked(calc_.redondeorequerido);
+    redondeorequerido->setChecked(calc_.state().redondeorequerido);
   }
 }
 

@@ -85,8 +85,7 @@ void Startup::FormCreate() {
   }
 
   // Reset the calculator, apply the skin, and press "=" once.
-  calc_->Pantae = "0";
-  calc_->Pantap = "0";
+  calc_->setDisplays("0", "0");
   calc_->setLabelinf({});
   form_->applySkin(settings.Fondo);
   try {
@@ -101,9 +100,7 @@ void Startup::aplicaconfig(bool fromPanel) {
   if (!fromPanel) form_->move(settings.Izquierda, settings.Superior);
   form_->setStayOnTop(settings.Delante);
   form_->setTransparency(settings.Transparente);
-  calc_->decimales = settings.decimales;
-  calc_->redondeorequerido = settings.redondeo;
-  calc_->redondeo4Click();
+  calc_->setDecimales(settings.decimales, settings.redondeo);
   const bool calculatorMode = settings.modo == QStringLiteral("Calculadora") ||
                               (settings.modo == QStringLiteral("Auto") && settings.modoauto == QStringLiteral("Calculadora"));
   if (calculatorMode) form_->currency().calClick();
@@ -111,7 +108,7 @@ void Startup::aplicaconfig(bool fromPanel) {
 
 void Startup::FormClose() {
   if (calc_) {
-    settings.modoauto = calc_->calculatorMode ? QStringLiteral("Calculadora") : QStringLiteral("Conversor");
+    settings.modoauto = calc_->state().calculatorMode() ? QStringLiteral("Calculadora") : QStringLiteral("Conversor");
   }
   cargainis(QStringLiteral("guardar"));
   // Tables that were opened are written back; failures are reported.

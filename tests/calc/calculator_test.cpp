@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "support/fakeservices.h"
+#include "support/usemask.h"
 
 using numira::base::Notation;
 using numira::calc::Calculator;
 using numira::calc::DisplayColour;
 using numira::calc::DisplayFont;
 using numira::calc::EntryKey;
+using numira::calc::LastKey;
+using numira::testing::useMask;
 
 namespace {
 
@@ -22,9 +25,7 @@ namespace {
 // decimals shown unless a test chooses a mask.
 struct Started {
   explicit Started(Notation notation = Notation::european()) : calc(notation, services) {
-    calc.decimales = 0;
-    calc.redondeorequerido = false;
-    calc.redondeo4Click();
+    calc.setDecimales(0, false);
     calc.operarClick('=');
   }
 
@@ -50,7 +51,8 @@ struct Started {
 
   // History lines added after start-up ("0" and "0").
   std::vector<std::string> newHistory() const {
-    return std::vector<std::string>(calc.Memo1.begin() + 2, calc.Memo1.end());
+    const std::vector<std::string>& memo = calc.state().Memo1;
+    return std::vector<std::string>(memo.begin() + 2, memo.end());
   }
 
   numira::testing::FakeServices services;
@@ -61,11 +63,11 @@ struct Started {
 
 TEST(Calculator, StartUpPressShowsZeroAndLogsTwoLines) {
   Started s;
-  EXPECT_EQ(s.calc.Pantae, "0");
-  EXPECT_EQ(s.calc.Labelinf(), "0");
-  EXPECT_EQ(s.calc.Memo1, (std::vector<std::string>{"0", "0"}));
-  EXPECT_EQ(s.calc.ultimaoperacion, "=");
-  EXPECT_TRUE(s.calc.operandopuesto);
+  EXPECT_EQ(s.calc.state().Pantae, "0");
+  EXPECT_EQ(s.calc.state().Labelinf, "0");
+  EXPECT_EQ(s.calc.state().Memo1, (std::vector<std::string>{"0", "0"}));
+  EXPECT_EQ(s.calc.entry().ultimaoperacion, LastKey::Equals);
+  EXPECT_TRUE(s.calc.entry().operandopuesto);
 }
 
 TEST(Calculator, KeySequences) {
@@ -107,8 +109,8 @@ TEST(Calculator, KeySequences) {
     SCOPED_TRACE(c.keys);
     Started s;
     s.press(c.keys);
-    EXPECT_EQ(s.calc.Pantae, c.pantae);
-    EXPECT_EQ(s.calc.Labelinf(), c.labelinf);
+    EXPECT_EQ(s.calc.state().Pantae, c.pantae);
+    EXPECT_EQ(s.calc.state().Labelinf, c.labelinf);
     EXPECT_EQ(s.newHistory(), c.history);
     EXPECT_EQ(s.services.notices, c.notices);
   }
@@ -118,7 +120,7 @@ TEST(Calculator, FaultsKeepTheDisplaysAndLogNoResult) {
   Started s;
   s.press("7 = 1 / 0 =");
   EXPECT_EQ(s.services.messages, std::vector<std::string>{"Error en expresión"});
-  EXPECT_EQ(s.calc.Pantae, "0");
+  EXPECT_EQ(s.calc.state().Pantae, "0");
   EXPECT_EQ(s.newHistory(), (std::vector<std::string>{"7", "1/0"}));
 
   // A result whose local-currency value overflows is a failure while showing it.
@@ -126,13 +128,13 @@ TEST(Calculator, FaultsKeepTheDisplaysAndLogNoResult) {
   t.calc.setLabelinf("1E307");
   t.calc.calcu();
   EXPECT_EQ(t.services.messages, std::vector<std::string>{"Error en expresión"});
-  EXPECT_EQ(t.calc.Pantae, "0");
+  EXPECT_EQ(t.calc.state().Pantae, "0");
 }
 
 TEST(Calculator, LabelinfKeepsItsLast47Characters) {
   Started s;
   s.calc.setLabelinf(std::string(40, '1') + "+" + std::string(10, '2'));
-  EXPECT_EQ(s.calc.Labelinf(), std::string(36, '1') + "+" + std::string(10, '2'));
+  EXPECT_EQ(s.calc.state().Labelinf, std::string(36, '1') + "+" + std::string(10, '2'));
 }
 
 TEST(Calculator, ShowingValues) {
@@ -158,10 +160,10 @@ TEST(Calculator, ShowingValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Started s;
-    s.calc.mascara = c.mask;
+    useMask(s.calc, c.mask);
     s.calc.muestraenpantalla(c.value);
-    EXPECT_EQ(s.calc.Pantae, c.pantae);
-    EXPECT_EQ(s.calc.pantaeColour, c.colour);
+    EXPECT_EQ(s.calc.state().Pantae, c.pantae);
+    EXPECT_EQ(s.calc.state().pantaeColour, c.colour);
   }
 }
 
@@ -179,40 +181,40 @@ TEST(Calculator, SideAndDerivedDisplays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Started s;
-    s.calc.mascara = "#,##0.##";
+    useMask(s.calc, "#,##0.##");
     s.calc.muestraenpantalla(c.value);
-    EXPECT_EQ(s.calc.cienti, c.cienti);
-    EXPECT_EQ(s.calc.hexa, c.hexa);
-    EXPECT_EQ(s.calc.otronum, c.otronum);
-    EXPECT_EQ(s.calc.Pantap, c.pantap);
+    EXPECT_EQ(s.calc.state().cienti, c.cienti);
+    EXPECT_EQ(s.calc.state().hexa, c.hexa);
+    EXPECT_EQ(s.calc.state().otronum, c.otronum);
+    EXPECT_EQ(s.calc.state().Pantap, c.pantap);
   }
 
   // Local input derives the euro display by dividing; calculator mode derives nothing.
   Started local;
-  local.calc.entradalocal = true;
-  local.calc.mascara = "#,##0.##";
+  local.calc.pesetasClick();
+  useMask(local.calc, "#,##0.##");
   local.calc.muestraenpantalla(166.386);
-  EXPECT_EQ(local.calc.Pantap, "166,39");
-  EXPECT_EQ(local.calc.Pantae, "1");
+  EXPECT_EQ(local.calc.state().Pantap, "166,39");
+  EXPECT_EQ(local.calc.state().Pantae, "1");
   Started mode;
-  mode.calc.calculatorMode = true;
-  mode.calc.Pantap.clear();
+  mode.calc.calClick();
+  mode.calc.setDisplays(mode.calc.state().Pantae, "");
   mode.calc.muestraenpantalla(5.0);
-  EXPECT_EQ(mode.calc.Pantap, "");
+  EXPECT_EQ(mode.calc.state().Pantap, "");
   // A factor of 0 derives nothing and shows 0.
   Started zero;
-  zero.calc.cambio = 0;
+  zero.calc.setCambiop("0");
   zero.calc.muestraenpantalla(5.0);
-  EXPECT_EQ(zero.calc.Pantap, "0");
+  EXPECT_EQ(zero.calc.state().Pantap, "0");
 }
 
 TEST(Calculator, ExtendedValueFallsBack) {
   Started s;
   s.calc.muestraenpantalla(DBL_MAX);
-  EXPECT_EQ(s.calc.Pantae, "1,79769313486232E308");
-  EXPECT_EQ(s.calc.pantaeColour, DisplayColour::Black);
-  EXPECT_EQ(s.calc.hexa, "0");
-  EXPECT_EQ(s.calc.Memo1.back(), "Extended value - valor muy grande");
+  EXPECT_EQ(s.calc.state().Pantae, "1,79769313486232E308");
+  EXPECT_EQ(s.calc.state().pantaeColour, DisplayColour::Black);
+  EXPECT_EQ(s.calc.state().hexa, "0");
+  EXPECT_EQ(s.calc.state().Memo1.back(), "Extended value - valor muy grande");
 }
 
 TEST(Calculator, FontOnlyShrinks) {
@@ -232,14 +234,13 @@ TEST(Calculator, FontOnlyShrinks) {
   };
   for (const Case& c : cases) {
     Started s;
-    s.calc.indicDown = c.indic;
-    s.calc.Pantae = std::string(c.pantae, '1');
-    s.calc.Pantap = std::string(c.pantap, '1');
+    if (c.indic) s.calc.calClick();
+    s.calc.setDisplays(std::string(c.pantae, '1'), std::string(c.pantap, '1'));
     s.calc.ajustafuente();
-    EXPECT_EQ(s.calc.font, c.font) << c.pantae << " " << c.pantap;
-    s.calc.Pantae = s.calc.Pantap = "1";
+    EXPECT_EQ(s.calc.state().font, c.font) << c.pantae << " " << c.pantap;
+    s.calc.setDisplays("1", "1");
     s.calc.ajustafuente();
-    EXPECT_EQ(s.calc.font, c.font) << "grew back";
+    EXPECT_EQ(s.calc.state().font, c.font) << "grew back";
   }
 }
 
@@ -255,31 +256,29 @@ TEST(Calculator, RoundingMasks) {
   };
   for (const Case& c : cases) {
     Started s;
-    s.calc.decimales = c.index;
-    s.calc.redondeorequerido = c.exact;
-    s.calc.redondeo4Click();
-    EXPECT_EQ(s.calc.mascara, c.mask);
-    EXPECT_EQ(s.calc.Estado, "Redondeo decimal : " + c.mask + " ");
+    s.calc.setDecimales(c.index, c.exact);
+    EXPECT_EQ(s.calc.state().mascara, c.mask);
+    EXPECT_EQ(s.calc.state().Estado, "Redondeo decimal : " + c.mask + " ");
   }
   numira::testing::FakeServices services;
   const Calculator fresh(Notation::european(), services);
-  EXPECT_EQ(fresh.mascara, "#,##0.0");  // the settings' defaults: one decimal, required
+  EXPECT_EQ(fresh.state().mascara, "#,##0.0");  // the settings' defaults: one decimal, required
 }
 
 TEST(Calculator, KeyboardMapAndNumericBoxes) {
   Started s;
   for (char c : std::string("12*3\r")) EXPECT_TRUE(s.calc.numeKeyPress(c));
-  EXPECT_EQ(s.calc.Pantae, "36");
+  EXPECT_EQ(s.calc.state().Pantae, "36");
   EXPECT_FALSE(s.calc.numeKeyPress('x'));
   s.calc.numeKeyPress('\x1b');
-  EXPECT_EQ(s.calc.ultimaoperacion, "cancel");
+  EXPECT_EQ(s.calc.entry().ultimaoperacion, LastKey::Cancel);
 
   // A key typed into a converter box: the calculator reacts, then undoes it.
   Started box;
   box.calc.numeKeyPress('7');
   EXPECT_EQ(box.calc.nonumeros('7', false), '7');
-  EXPECT_EQ(box.calc.Pantae, "0");
-  EXPECT_EQ(box.calc.Labelinf(), "");
+  EXPECT_EQ(box.calc.state().Pantae, "0");
+  EXPECT_EQ(box.calc.state().Labelinf, "");
   EXPECT_EQ(box.calc.nonumeros('.', false), ',');
   EXPECT_EQ(box.calc.nonumeros('.', true), '.');
 }
@@ -293,23 +292,23 @@ TEST(Calculator, Esnumero) {
 
 TEST(Calculator, AmericanNotation) {
   Started s(Notation::american());
-  s.calc.mascara = "#,##0.##";
+  useMask(s.calc, "#,##0.##");
   s.press("1234 sep 5 + 1 =");
-  EXPECT_EQ(s.calc.Pantae, "1,235.5");
+  EXPECT_EQ(s.calc.state().Pantae, "1,235.5");
   EXPECT_EQ(s.newHistory(), (std::vector<std::string>{"1234.5+1", "1235.5"}));
   s.press("* 2 =");  // the grouped display reads back as 1235.5
-  EXPECT_EQ(s.calc.Pantae, "2,471");
+  EXPECT_EQ(s.calc.state().Pantae, "2,471");
 }
 
 TEST(Calculator, AnOperatorThatCannotShowItsValueChangesNothing) {
   Started s;
-  s.calc.Pantae = "1E308";  // its local-currency value overflows
-  s.calc.numeronuevo = false;
-  const std::string line = s.calc.Labelinf();
+  s.press("1");  // a number being typed
+  s.calc.setDisplays("1E308", s.calc.state().Pantap);  // its local-currency value overflows
+  const std::string line = s.calc.state().Labelinf;
   EXPECT_THROW(s.calc.operarClick('+'), std::exception);
-  EXPECT_EQ(s.calc.Labelinf(), line);
-  EXPECT_FALSE(s.calc.numeronuevo);
-  EXPECT_EQ(s.calc.ultimaoperacion, "=");
+  EXPECT_EQ(s.calc.state().Labelinf, line);
+  EXPECT_FALSE(s.calc.entry().numeronuevo);
+  EXPECT_EQ(s.calc.entry().ultimaoperacion, LastKey::Equals);
 }
 
 TEST(Calculator, DisplayModes) {
@@ -338,55 +337,54 @@ TEST(Calculator, DisplayModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Started s;
-    s.calc.mascara = "#,##0.##";
+    useMask(s.calc, "#,##0.##");
     c.steps(s);
-    EXPECT_EQ(s.calc.Pantae, c.pantae);
-    if (s.calc.pantapVisible) {
-      EXPECT_EQ(s.calc.Pantap, c.pantap);
+    EXPECT_EQ(s.calc.state().Pantae, c.pantae);
+    if (s.calc.state().pantapVisible()) {
+      EXPECT_EQ(s.calc.state().Pantap, c.pantap);
     }
     EXPECT_EQ(s.calc.mode(), c.mode);
     if (!c.estado.empty()) {
-      EXPECT_EQ(s.calc.Estado, c.estado);
+      EXPECT_EQ(s.calc.state().Estado, c.estado);
     }
-    EXPECT_EQ(s.calc.entradalocal, c.mode == DisplayMode::Local);
-    EXPECT_EQ(s.calc.pantapVisible, c.mode != DisplayMode::Calculator);
+    EXPECT_EQ(s.calc.entry().entradalocal, c.mode == DisplayMode::Local);
+    EXPECT_EQ(s.calc.state().pantapVisible(), c.mode != DisplayMode::Calculator);
   }
 }
 
 TEST(Calculator, ModeDetails) {
   Started s;
   s.calc.calClick();
-  EXPECT_EQ(s.calc.mascara, "#,##0.############");
-  EXPECT_EQ(s.calc.decimales, 0);
+  EXPECT_EQ(s.calc.state().mascara, "#,##0.############");
+  EXPECT_EQ(s.calc.state().decimales, 0);
   s.press("1 / 3 =");
-  EXPECT_EQ(s.calc.Pantae, "0,333333333333");
-  EXPECT_EQ(s.calc.hexa, "0");
+  EXPECT_EQ(s.calc.state().Pantae, "0,333333333333");
+  EXPECT_EQ(s.calc.state().hexa, "0");
   s.calc.pasaacalculadora();
-  EXPECT_EQ(s.calc.Memo1.back(), "Modo calculadora automático");
+  EXPECT_EQ(s.calc.state().Memo1.back(), "Modo calculadora automático");
 
   // Leaving calculator mode unticks "Requeridos" and rebuilds the mask.
   Started t;
-  t.calc.decimales = 3;
-  t.calc.redondeorequerido = true;
+  t.calc.setDecimales(3, true);
   t.calc.calClick();
   t.calc.pesetasClick();
-  EXPECT_FALSE(t.calc.redondeorequerido);
-  EXPECT_EQ(t.calc.font, DisplayFont::Large);
+  EXPECT_FALSE(t.calc.state().redondeorequerido);
+  EXPECT_EQ(t.calc.state().font, DisplayFont::Large);
 
   // A row applied: its symbols and factor; the mode hints follow it.
   Started u;
   u.calc.aplicacambio({"€ -> Alemania - Marcos", "€", "DM", 1.95583});
-  EXPECT_EQ(u.calc.cambiop(), "1,956");
+  EXPECT_EQ(u.calc.state().cambiop, "1,956");
   EXPECT_EQ(u.calc.pesetas2Hint(), "Modo DM");
-  u.calc.mascara = "#,##0.##";
+  useMask(u.calc, "#,##0.##");
   u.press("100 =");
-  EXPECT_EQ(u.calc.Pantap, "195,58");
+  EXPECT_EQ(u.calc.state().Pantap, "195,58");
   // A factor of 0 converts nothing back and shows 0.
   u.calc.aplicacambio({"x", "€", "X", 0});
   u.calc.pesetasClick();
   u.press("5");
   u.calc.eurosClick();
-  EXPECT_EQ(u.calc.Pantae, "0");
+  EXPECT_EQ(u.calc.state().Pantae, "0");
 }
 
 TEST(Calculator, TypedFactor) {
@@ -406,7 +404,7 @@ TEST(Calculator, TypedFactor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(s.calc.setCambiop(c.typed), c.taken);
-    EXPECT_EQ(s.calc.cambiop(), c.cambiop);
+    EXPECT_EQ(s.calc.state().cambiop, c.cambiop);
   }
 }
 

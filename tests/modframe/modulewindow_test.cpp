@@ -326,7 +326,7 @@ TEST(ModuleWindowCalculator, DialogForwardsKeysToTheCalculatorModel) {
   ASSERT_TRUE(dialog.value().has_value());
   EXPECT_DOUBLE_EQ(*dialog.value(), 15.0);
   EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Pantae"))->text(),
-            QString::fromStdString(dialog.calculator().Pantae));
+            QString::fromStdString(dialog.calculator().state().Pantae));
 }
 
 }  // namespace

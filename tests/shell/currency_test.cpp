@@ -20,6 +20,7 @@
 #include "organizer/organizertables.h"
 #include "qtenvironment.h"
 #include "support/fakeservices.h"
+#include "support/usemask.h"
 
 namespace numira::shell {
 namespace {
@@ -37,11 +38,9 @@ class CurrencyTest : public ::testing::Test {
 protected:
   CurrencyTest() {
     EXPECT_TRUE(copied);
-    calc.decimales = 0;
-    calc.redondeorequerido = false;
-    calc.redondeo4Click();
+    calc.setDecimales(0, false);
     calc.operarClick('=');
-    calc.mascara = "#,##0.##";
+    testing::useMask(calc, "#,##0.##");
 
     auto* layout = new QVBoxLayout(&host);
     displays = new QWidget(&host);
@@ -153,17 +152,17 @@ TEST_F(CurrencyTest, ModeSwitches) {
     SCOPED_TRACE(c.name);
     calc.inicia();
     run({"euros"});
-    calc.mascara = "#,##0.##";
+    testing::useMask(calc, "#,##0.##");
     services.messages.clear();
     run(c.steps);
-    EXPECT_EQ(calc.Pantae, c.pantae);
+    EXPECT_EQ(calc.state().Pantae, c.pantae);
     if (*c.pantap != 0) {
-      EXPECT_EQ(calc.Pantap, c.pantap);
+      EXPECT_EQ(calc.state().Pantap, c.pantap);
     }
     EXPECT_EQ(calc.mode(), c.mode);
-    EXPECT_EQ(calc.pantapVisible, c.mode != DisplayMode::Calculator);
+    EXPECT_EQ(calc.state().pantapVisible(), c.mode != DisplayMode::Calculator);
     if (c.estado != nullptr) {
-      EXPECT_EQ(calc.Estado, c.estado);
+      EXPECT_EQ(calc.state().Estado, c.estado);
     }
     EXPECT_TRUE(services.messages.empty());
   }
@@ -280,7 +279,7 @@ TEST_F(CurrencyTest, AplicarAppliesTheCurrentRowAndSaysSo) {
     EXPECT_EQ(control<QPushButton>("pesetas")->text(), "Pts");
     EXPECT_EQ(control<QPushButton>("euros")->text(), "€");
     EXPECT_EQ(text("cambiop"), "166,386");
-    EXPECT_EQ(calc.Labelinf(), "Cambio Dual Display ");
+    EXPECT_EQ(calc.state().Labelinf, "Cambio Dual Display ");
     EXPECT_EQ(services.notices, std::vector<std::string>{c.lead + kPesetas.toStdString()});
     EXPECT_EQ(control<QPushButton>("Indip")->palette().color(QPalette::ButtonText), applied);
     EXPECT_TRUE(infoCallers.empty());
@@ -314,7 +313,7 @@ TEST_F(CurrencyTest, AplicarWithoutFactorOrSymbolShowsTheInformationNoticeOnly) 
     EXPECT_TRUE(services.notices.empty());
     EXPECT_EQ(settings.cambio, kPesetas);
     EXPECT_EQ(text("cambiop"), "166,386");
-    EXPECT_EQ(calc.Labelinf(), "0");
+    EXPECT_EQ(calc.state().Labelinf, "0");
   }
 }
 
@@ -341,7 +340,7 @@ TEST_F(CurrencyTest, ANewRowTypedInIsAppliedWithItsFactor) {
   EXPECT_EQ(control<QPushButton>("Indip")->text(), "Pr");
   calc.inicia();
   run({"4", "="});
-  EXPECT_EQ(calc.Pantap, "10");
+  EXPECT_EQ(calc.state().Pantap, "10");
   // The new row is in the description list.
   EXPECT_GE(control<QComboBox>("DBLookupComboBox2")->findText(QStringLiteral("€ -> Prueba")), 0);
 }
@@ -387,8 +386,8 @@ TEST_F(CurrencyTest, AnAutomaticSwitchShowsTheCalculatorKeyPressedForAMoment) {
   control<QPushButton>("indic")->setToolTip(QStringLiteral("Cambio automático"));
   currency.pasaacalculadora();
   EXPECT_EQ(calc.mode(), DisplayMode::Calculator);
-  EXPECT_EQ(calc.Estado, "Cambio automático");
-  EXPECT_EQ(calc.Memo1.back(), "Cambio automático");
+  EXPECT_EQ(calc.state().Estado, "Cambio automático");
+  EXPECT_EQ(calc.state().Memo1.back(), "Cambio automático");
   EXPECT_TRUE(cal->isDown());
   EXPECT_TRUE(cal->isChecked());
   QTest::qWait(CurrencyDisplay::kPressedMs / 2);
@@ -412,12 +411,12 @@ TEST_F(CurrencyTest, TheFactorFieldTakesATypedNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     typeInto("cambiop", c.typed);
-    EXPECT_DOUBLE_EQ(calc.cambio, c.factor);
+    EXPECT_DOUBLE_EQ(calc.state().cambio, c.factor);
     EXPECT_EQ(text("cambiop"), c.shown);
   }
   // A factor of 0 derives nothing: the other display shows 0.
   run({"5", "="});
-  EXPECT_EQ(calc.Pantap, "0");
+  EXPECT_EQ(calc.state().Pantap, "0");
 }
 
 TEST_F(CurrencyTest, TheWebKeyOpensTheConfiguredPage) {

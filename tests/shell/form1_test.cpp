@@ -27,9 +27,7 @@ const bool kQt = testing::useQApplication();
 class Form1Test : public ::testing::Test {
 protected:
   Form1Test() {
-    calc.decimales = 0;
-    calc.redondeorequerido = false;
-    calc.redondeo4Click();
+    calc.setDecimales(0, false);
     form.show();
     calc.operarClick('=');
   }
@@ -169,7 +167,7 @@ TEST_F(Form1Test, FunctionKeysWhileTheKeypadIsShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pantaePoints);
-    calc.font = calc::DisplayFont::Large;
+    calc.setFont(calc::DisplayFont::Large);
     calc.setLabelinf("0");
     form.render();
     control<QWidget>("Panel1")->setVisible(c.keypadShown);
@@ -245,8 +243,12 @@ TEST_F(Form1Test, CalculatorModeShowsOneLargeDisplayAndTheSideDisplays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pantaePoints);
-    calc.calculatorMode = c.calculatorMode;
-    calc.font = c.font;
+    if (c.calculatorMode) {
+      calc.calClick();
+    } else {
+      calc.eurosClick();
+    }
+    calc.setFont(c.font);
     form.render();
     EXPECT_EQ(control<QLineEdit>("Pantae")->font().pointSize(), c.pantaePoints);
     EXPECT_EQ(control<QLineEdit>("Pantap")->font().pointSize(), c.pantapPoints);
@@ -290,7 +292,7 @@ TEST_F(Form1Test, ExpressionLineHintAndDisplayMenu) {
 TEST_F(Form1Test, FaultInAKeyBecomesAMessage) {
   // Posting a value whose local-currency counterpart overflows faults in
   // the model; the window reports it and stays usable.
-  calc.Pantae = "1E308";
+  calc.setDisplays("1E308", calc.state().Pantap);
   click({"opemas"});
   EXPECT_EQ(services.messages, std::vector<std::string>({"Error en expresión"}));
   click({"cancelar", "nume2"});

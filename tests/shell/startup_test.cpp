@@ -49,19 +49,19 @@ TEST(Startup, SettingsShapeTheWindowAndTheCalculator) {
   Started s("[inicio]\nsuperior=300\ndecimales=3\nredondeo=0\nregional=A\nvista=3\nmodo=Conversor\n");
   EXPECT_EQ(s.form->pos().y(), 300);
   EXPECT_EQ(s.form->pos().x(), 22);
-  EXPECT_EQ(s.calc->mascara, "#,##0.##");
+  EXPECT_EQ(s.calc->state().mascara, "#,##0.##");
   EXPECT_EQ(s.calc->notation(), numira::base::Notation::american());
   EXPECT_EQ(s.form->vistaactual(), 3);
   // The start-up "=" press: 0 shown, "0" and "0" in the history.
-  EXPECT_EQ(s.calc->Memo1, (std::vector<std::string>{"0", "0"}));
-  EXPECT_EQ(s.calc->Pantae, "0");
+  EXPECT_EQ(s.calc->state().Memo1, (std::vector<std::string>{"0", "0"}));
+  EXPECT_EQ(s.calc->state().Pantae, "0");
 }
 
 TEST(Startup, DefaultsWithoutAFileAndSavingAtClose) {
   Started s;
   // The default mode is the calculator, whose mask shows up to 12 decimals.
   EXPECT_EQ(s.calc->mode(), numira::calc::DisplayMode::Calculator);
-  EXPECT_EQ(s.calc->mascara, "#,##0.############");
+  EXPECT_EQ(s.calc->state().mascara, "#,##0.############");
   EXPECT_EQ(s.form->vistaactual(), 1);
   s.form->close();  // the window's closing runs the shut-down
   IniFile saved;
@@ -162,9 +162,9 @@ TEST(Startup, ChoosingLanguages) {
     return QString();
   };
   s.startup->CopialenguajeClick();
-  const auto first = s.calc->Memo1;
+  const auto first = s.calc->state().Memo1;
   s.startup->CopialenguajeClick();
-  EXPECT_EQ(s.calc->Memo1, first);
+  EXPECT_EQ(s.calc->state().Memo1, first);
   EXPECT_EQ(first.at(1), "[CAPTIONS]");
   EXPECT_NE(std::find(first.begin(), first.end(), "Vista1=View"), first.end());
   EXPECT_EQ(s.services.notices.back(), "Template ready");

@@ -455,15 +455,17 @@ TEST_F(ViewsWindowTest, DisplayHintsFollowThePointer) {
       {false, "Pantap", "Display Pts: 1996,632"},
       {true, "Pantae", "Display: 12"},
   };
-  calc.decimales = 0;
-  calc.redondeorequerido = false;
-  calc.redondeo4Click();
+  calc.setDecimales(0, false);
   calc.numeClick(calc::EntryKey::D1);
   calc.numeClick(calc::EntryKey::D2);
   calc.operarClick('=');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hint);
-    calc.calculatorMode = c.calculatorMode;
+    if (c.calculatorMode) {
+      calc.calClick();
+    } else {
+      calc.eurosClick();
+    }
     form.render();
     auto* display = control<QLineEdit>(c.display);
     QTest::mouseMove(display, QPoint(5, 5));
@@ -500,7 +502,7 @@ TEST_F(ViewsWindowTest, FontEntriesAndClosing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     action(c.entry)->trigger();
-    EXPECT_EQ(calc.font, c.font);
+    EXPECT_EQ(calc.state().font, c.font);
     EXPECT_EQ(control<QWidget>("Pantap")->font().pointSize(), c.points);
     EXPECT_TRUE(action(c.entry)->isChecked());
   }
