@@ -25,11 +25,11 @@
 #include "shell/keypad.h"
 #include "shell/keypreview.h"
 #include "shell/pagearea.h"
-#include "shell/pages/cientificapage.h"
 #include "shell/pages/page.h"
 #include "shell/sidepanel.h"
 #include "shell/style.h"
 #include "shell/toolstrip.h"
+#include "shell/windowviews.h"
 #include "shell/windowskin.h"
 #include "widgets/glyphs.h"
 #include "widgets/guard.h"
@@ -42,7 +42,6 @@ namespace {
 using calc::DisplayFont;
 
 constexpr int kTitleHeight = 26;  // title strip with the status label
-constexpr int kToolBarHeight = 28;
 const QColor kWindowColour(0xe4, 0xe8, 0xee);
 const char* const kStatusTitle = "Numira";
 
@@ -100,6 +99,9 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Panelext = new PageArea(currency_->Cajacambio, central_);
   Panelext->onPageBuilt = [this](Page* page) { pageBuilt(page); };
   central_->installEventFilter(this);
+  views_ = std::make_unique<WindowViews>(WindowParts{this, central_, title_, ToolBar1, viewButtons_, calcColumn_, Imagef4,
+                                                     Panel1, side_, Paneldespliega, Panelext});
+  views_->setStatus = [this](const QString& text) { setStatus(text); };
 
   skin_ = std::make_unique<WindowSkin>(
       this,
@@ -138,9 +140,9 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   grip.fromPressPoint = true;
   grip.minimumWidth = kMinimumDraggedWidth;
   grip.released = [this] {
-    if (width() < kMinimumDraggedWidth) Extendida1Click();
+    if (width() < kMinimumDraggedWidth) views_->Extendida1Click();
   };
-  grip.doubleClicked = [this] { Extendida1Click(); };
+  grip.doubleClicked = [this] { views_->Extendida1Click(); };
   setWidthGrip(Panelext->widthHandle(), grip);
 
 
@@ -154,7 +156,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   setDisplayFont(DisplayFont::Large);
   skin_->Transparente1Click(0);
   Panelext->tabBar()->setCurrentIndex(0);
-  Estandard1Click();
+  views_->Estandard1Click();
 }
 
 TForm1::~TForm1() {
@@ -198,7 +200,7 @@ void TForm1::buildTitleStrip() {
   title_->addSpacing(6);
   QToolButton* minimizabutton = title_->addButton(QStringLiteral("minimizabutton"), QStringLiteral("Minimizar"),
                                                   widgets::glyphIcon(widgets::Glyph::Minimize, light), QSize(24, 20));
-  connect(minimizabutton, &QToolButton::clicked, this, [this] { Minimizada1Click(); });
+  connect(minimizabutton, &QToolButton::clicked, this, [this] { views_->Minimizada1Click(); });
   QToolButton* salir2 = title_->addButton(QStringLiteral("salir2"), QStringLiteral("Salir"),
                                           widgets::glyphIcon(widgets::Glyph::Close, light), QSize(24, 20));
   connect(salir2, &QToolButton::clicked, this, [this] { salirclic(); });
@@ -233,10 +235,10 @@ void TForm1::buildPopupMenu() {
 
 void TForm1::connectMenus() {
   ToolStrip* m = ToolBar1;
-  connect(m->estandard1, &QAction::triggered, this, [this] { Estandard1Click(); });
-  connect(m->extendida1, &QAction::triggered, this, [this] { Extendida1Click(); });
-  connect(m->compacta1, &QAction::triggered, this, [this] { Compacta1Click(); });
-  connect(m->minimizada1, &QAction::triggered, this, [this] { Minimizada1Click(); });
+  connect(m->estandard1, &QAction::triggered, this, [this] { views_->Estandard1Click(); });
+  connect(m->extendida1, &QAction::triggered, this, [this] { views_->Extendida1Click(); });
+  connect(m->compacta1, &QAction::triggered, this, [this] { views_->Compacta1Click(); });
+  connect(m->minimizada1, &QAction::triggered, this, [this] { views_->Minimizada1Click(); });
   connect(m->Saliraction, &QAction::triggered, this, [this] { salirclic(); });
   connect(m->Siemprevisible2, &QAction::triggered, this, [this] { Siemprevisible2Click(); });
   connect(m->Fuentegrande1, &QAction::triggered, this, [this] { setDisplayFont(DisplayFont::Large); });
@@ -273,17 +275,13 @@ void TForm1::connectMenus() {
   });
   for (auto it = m->sectionTabs.cbegin(); it != m->sectionTabs.cend(); ++it) {
     QAbstractButton* button = it.key();
-    connect(button, &QAbstractButton::clicked, this, [this, button] { botonesClick(button); });
+    connect(button, &QAbstractButton::clicked, this, [this, button] { views_->botonesClick(button); });
   }
   FoldPanel* fold = Paneldespliega;
-  connect(fold->Despliega1, &QToolButton::clicked, this, [this] { Despliega1Click(); });
-  connect(fold->Despliega2, &QToolButton::clicked, this, [this] { Despliega2Click(); });
-  connect(fold->Despliega3, &QToolButton::clicked, this, [this] { Despliega3Click(); });
-  connect(fold->SpeedButtonSI, &QToolButton::clicked, this, [this] {
-    for (auto it = ToolBar1->sectionTabs.cbegin(); it != ToolBar1->sectionTabs.cend(); ++it) {
-      if (it.key()->objectName() == QLatin1String("bunidades")) botonesClick(it.key());
-    }
-  });
+  connect(fold->Despliega1, &QToolButton::clicked, this, [this] { views_->Despliega1Click(); });
+  connect(fold->Despliega2, &QToolButton::clicked, this, [this] { views_->Despliega2Click(); });
+  connect(fold->Despliega3, &QToolButton::clicked, this, [this] { views_->Despliega3Click(); });
+  connect(fold->SpeedButtonSI, &QToolButton::clicked, this, [this] { views_->SpeedButtonSIClick(); });
 }
 
 std::vector<LanguageHook> TForm1::languageHooks() {
@@ -370,7 +368,7 @@ void TForm1::setDisplayFont(DisplayFont font) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == central_ && event->type() == QEvent::Resize) {
-    widgets::guarded("layoutWindow", [this] { layoutWindow(); });
+    widgets::guarded("layoutWindow", [this] { views_->layoutWindow(); });
   }
   if (watched == Estado && event->type() == QEvent::MouseButtonRelease) endDrag();  // EstadoClick
   return frame::FramelessWindow::eventFilter(watched, event);
@@ -454,141 +452,8 @@ void TForm1::Siemprevisible2Click() {
 
 // ---------------------------------------------------------------- views
 
-void TForm1::layoutWindow() {
-  const int width = central_->width();
-  const int height = central_->height();
-  title_->setGeometry(0, 0, width, kTitleHeight);
-  ToolBar1->setGeometry(0, kTitleHeight, width, kToolBarHeight);
-
-  // The display panel's top is the status label and tool strip plus 8
-  // (the top margin of the display strip).
-  const int top = kTitleHeight + kToolBarHeight;
-  const bool folded = !Panel1->isVisibleTo(this);
-  // The keypad reaches down to the bottom edge, or is cut there.
-  const int columnHeight = folded ? Imagef4->height() : std::max(calcColumn_->sizeHint().height(), height - top);
-  calcColumn_->setGeometry(0, top, folded ? width : Keypad::kWidth, columnHeight);
-
-  // Folded keypad: the pages take the whole width below the display strip.
-  int x = folded ? 0 : Keypad::kWidth;
-  const int y = folded ? top + Imagef4->height() : top;
-  if (Paneldespliega->isVisibleTo(this)) {
-    Paneldespliega->setGeometry(x, y, FoldPanel::kWidth, std::max(0, height - y));
-    x += FoldPanel::kWidth;
-  }
-  Panelext->setGeometry(x, y, std::max(0, width - x), std::max(0, height - y));
-  if (side_->memobox()->parentWidget() == Panelext) side_->memobox()->setGeometry(Panelext->pageControl()->geometry());
-}
-
-ViewMetrics TForm1::viewMetrics() const {
-  ViewMetrics metrics;
-  metrics.panel1Width = Panel1->width();
-  metrics.displaysWidth = Imagef4->displays()->width();
-  metrics.displaysHeight = Imagef4->displays()->height();
-  // Title strip, tool strip and display strip: the compact view shows the
-  // displays and nothing below them.
-  metrics.compactStripHeight = title_->height() + ToolBar1->height() + Imagef4->height();
-  return metrics;
-}
-
-void TForm1::setView(View view) {
-  switch (view) {
-    case View::Standard: Estandard1Click(); break;
-    case View::Extended: Extendida1Click(); break;
-    case View::Compact: Compacta1Click(); break;
-    case View::Iconized: Minimizada1Click(); break;
-  }
-}
-
-View TForm1::checkedView() const {
-  for (int number = 1; number <= 4; ++number) {
-    if (ToolBar1->viewMenu[number - 1]->isChecked()) return viewFromNumber(number);
-  }
-  return View::Standard;
-}
-
-void TForm1::Estandard1Click() {
-  Paneldespliega->hide();
-  Panelext->show();
-  finishView(View::Standard);
-}
-
-void TForm1::Extendida1Click() {
-  Panelext->tabBar()->show();
-  Panelext->pageControl()->show();
-  Panelext->show();
-  Paneldespliega->show();
-  finishView(View::Extended);
-}
-
-void TForm1::Compacta1Click() {
-  Panelext->hide();
-  Paneldespliega->hide();
-  finishView(View::Compact);
-  setStatus(QStringLiteral("Use el Bloque Numérico"));
-}
-
-void TForm1::Minimizada1Click() { finishView(View::Iconized); }
-
-// What every view does: the check marks, the button, the size and the
-// place on the screen.
-void TForm1::finishView(View view) {
-  const int number = static_cast<int>(view);
-  ToolBar1->viewMenu[number - 1]->setChecked(true);
-  viewButtons_->button(number)->setChecked(true);
-  if (view == View::Iconized) {
-    showMinimized();
-    return;
-  }
-  if (isMinimized()) showNormal();
-  vistaactual_ = number;
-  resize(viewSize(view, viewMetrics(), size()));
-  layoutWindow();
-  if (const QScreen* screen = this->screen()) {
-    move(pushIntoWorkArea(geometry(), screen->availableGeometry(), view == View::Extended));
-  }
-}
-
-// ---------------------------------------------------------------- folding and sections
-
-void TForm1::cierralista() {
-  if (Paneldespliega->Despliega2->isChecked()) {
-    Paneldespliega->Despliega2->setChecked(false);
-    Despliega2Click();
-  }
-}
-
-void TForm1::Despliega1Click() {
-  const bool down = Paneldespliega->Despliega1->isChecked();
-  Panel1->setVisible(!down);
-  Panelext->tabBar()->setPageShown(0, !down);
-  if (down) {
-    cierralista();
-    if (Panelext->pageControl()->currentIndex() == 0) Panelext->tabBar()->setCurrentIndex(1);
-  }
-  layoutWindow();
-}
-
-void TForm1::Despliega2Click() {
-  QWidget* memobox = side_->memobox();
-  if (Paneldespliega->Despliega2->isChecked()) {
-    Extendida1Click();
-    // The history box leaves the keypad panel and covers the page area.
-    memobox->setParent(Panelext);
-    memobox->setGeometry(Panelext->pageControl()->geometry());
-    memobox->show();
-    memobox->raise();
-  } else if (memobox->parentWidget() == Panelext) {
-    side_->takeBackHistory();
-  }
-}
-
-void TForm1::Despliega3Click() { Panelext->cientifica()->setConstantsOpen(Paneldespliega->Despliega3->isChecked()); }
-
-void TForm1::botonesClick(QAbstractButton* button) {
-  if (!Panelext->pageControl()->isVisibleTo(this) || !Panelext->isVisibleTo(this) || vistaactual_ != 2)
-    Extendida1Click();
-  cierralista();
-  Panelext->tabBar()->setCurrentIndex(ToolBar1->sectionTabs.value(button, 0));
-}
+void TForm1::setView(View view) { views_->setView(view); }
+int TForm1::vistaactual() const { return views_->vistaactual(); }
+View TForm1::checkedView() const { return views_->checkedView(); }
 
 }  // namespace numira::shell

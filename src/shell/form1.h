@@ -40,6 +40,7 @@ class PageArea;
 class SidePanel;
 class ToolStrip;
 class WindowSkin;
+class WindowViews;
 
 // The main window of the calculator program. It assembles the title strip,
 // the menu and tool strip, the display panel, the keypad with its side
@@ -75,7 +76,7 @@ public:
   // Selects a view as its menu entry does.
   void setView(View view);
   // The view in use: 1 standard, 2 extended, 3 compact (iconizing keeps it).
-  int vistaactual() const { return vistaactual_; }
+  int vistaactual() const;
   // The view whose menu entry carries the check mark.
   View checkedView() const;
   void setStayOnTop(bool on);
@@ -138,28 +139,17 @@ private:
   // Handlers, named after the controls and events they serve.
   void nume7MouseDown();
   void redondeo4Click(int decimales, bool requeridos);
-  void Estandard1Click();
-  void Extendida1Click();
-  void Compacta1Click();
-  void Minimizada1Click();
   void setDisplayFont(calc::DisplayFont font);
   void Siemprevisible2Click();
-  void Despliega1Click();
-  void Despliega2Click();
-  void Despliega3Click();
-  void botonesClick(QAbstractButton* button);
   void salirclic();
-  void cierralista();
   void setStatus(const QString& text);
-  void finishView(View view);
-  void layoutWindow();
-  ViewMetrics viewMetrics() const;
 
   calc::Calculator& calc_;
   base::Services& services_;
   CurrencyDisplay* currency_ = nullptr;
   KeyPreview* keys_ = nullptr;
   std::unique_ptr<WindowSkin> skin_;
+  std::unique_ptr<WindowViews> views_;
 
   frame::SkinSurface* central_ = nullptr;  // window background
   frame::TitleStrip* title_ = nullptr;
@@ -174,8 +164,6 @@ private:
   FoldPanel* Paneldespliega = nullptr;
   PageArea* Panelext = nullptr;
   QMenu* PopupMenu1 = nullptr;
-
-  int vistaactual_ = 1;
 };
 
 }  // namespace numira::shell
