@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
@@ -13,12 +11,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QToolTip>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <functional>
@@ -30,6 +25,7 @@
 #include "modframe/calculatordialog.h"
 #include "widgets/hintstyle.h"
 #include "modframe/language.h"
+#include "modframe/pagestyle.h"
 #include "modframe/printview.h"
 #include "modframe/translate.h"
 #include "widgets/numericedit.h"
@@ -40,15 +36,8 @@ namespace numira::modframe {
 
 namespace {
 
-// Application cursors 1 ("dedo") and 2 ("Manoa").
-constexpr Qt::CursorShape kDedo = Qt::PointingHandCursor;
-constexpr Qt::CursorShape kManoa = Qt::OpenHandCursor;
-
 const QColor kTitleDark(0x1d, 0x3f, 0x6e);
 const QColor kTitleLight(0x4a, 0x78, 0xb0);
-const QColor kPanelColour(0xe6, 0xec, 0xf4);
-const QColor kPageColour(0xf6, 0xf8, 0xfb);
-const QColor kScrollBoxColour(0xd7, 0xd7, 0xd7);  // 14145495 in the form
 
 // The glyphs of the title-bar buttons, drawn in white on the title bar.
 QIcon titleIcon(const QString& what) {
@@ -82,32 +71,6 @@ QIcon titleIcon(const QString& what) {
   return QIcon(pixmap);
 }
 
-QFrame* panel(QWidget* parent, const QString& name, int tag = 0) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(name);
-  f->setProperty("tag", tag);
-  f->setProperty("kind", QStringLiteral("panel"));
-  f->setFrameShape(QFrame::StyledPanel);
-  f->setFrameShadow(QFrame::Sunken);
-  f->setAutoFillBackground(true);
-  QPalette palette = f->palette();
-  palette.setColor(QPalette::Window, kPanelColour);
-  f->setPalette(palette);
-  return f;
-}
-
-// The "?" buttons that open the help page at their topic.
-QToolButton* inforButton(QWidget* parent, const QString& name, const QString& hint) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setProperty("tag", 0);
-  b->setText(QStringLiteral("?"));
-  b->setToolTip(hint);
-  b->setCursor(kDedo);
-  b->setFixedSize(22, 22);
-  return b;
-}
-
 // Every handler of the frame runs guarded; a fault leaves things as they
 // were and is written to the diagnostic output.
 void guarded(const char* handler, const std::function<void()>& work) { widgets::guarded(handler, work); }
@@ -122,10 +85,11 @@ frame::FrameBehaviour moduleFrame() {
   return behaviour;
 }
 
-ModuleWindow::ModuleWindow(Module module, QString programFolder, base::Services& services, PrintService& printer,
-                           QWidget* parent)
+ModuleWindow::ModuleWindow(Module module, PageFactory pages, QString programFolder, base::Services& services,
+                           PrintService& printer, QWidget* parent)
     : frame::FramelessWindow(moduleFrame(), parent),
       module_(module),
+      pages_(std::move(pages)),
       folder_(std::move(programFolder)),
       services_(services),
       printer_(printer),
@@ -136,7 +100,7 @@ ModuleWindow::ModuleWindow(Module module, QString programFolder, base::Services&
   setProperty("tag", 0);
   setWindowTitle(info.caption);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kPanelColour);
+  palette.setColor(QPalette::Window, panelColour());
   setPalette(palette);
 
   auto* layout = new QVBoxLayout(this);
@@ -235,7 +199,7 @@ void ModuleWindow::buildPages() {
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
-  QFrame* mainPanel = panel(this, QStringLiteral("Panel1"));
+  QFrame* mainPanel = makePanel(this, QStringLiteral("Panel1"));
   mainPanel->setFrameShape(QFrame::NoFrame);
   Panel1_ = mainPanel;
   body->addWidget(Panel1_, 1);
@@ -257,7 +221,7 @@ void ModuleWindow::buildPages() {
       sheet->setWindowTitle(p.caption);
       sheet->setAutoFillBackground(true);
       QPalette palette = sheet->palette();
-      palette.setColor(QPalette::Window, kPageColour);
+      palette.setColor(QPalette::Window, pageColour());
       sheet->setPalette(palette);
       auto* sheetLayout = new QVBoxLayout(sheet);
       sheetLayout->setContentsMargins(6, 6, 6, 6);
@@ -265,7 +229,12 @@ void ModuleWindow::buildPages() {
       pages->addWidget(sheet);
     }
     connect(pages, &QStackedWidget::currentChanged, this, [this, pages](int index) {
-      if (QWidget* shown = pages->widget(index)) emit pageShown(shown->objectName());
+      guarded("pageShown", [this, pages, index] {
+        QWidget* shown = pages->widget(index);
+        if (shown == nullptr) return;
+        buildShownPages();
+        emit pageShown(shown->objectName());
+      });
     });
     if (host->layout() == nullptr) new QVBoxLayout(host);
     auto* hostLayout = static_cast<QBoxLayout*>(host->layout());
@@ -273,12 +242,6 @@ void ModuleWindow::buildPages() {
     hostLayout->setSpacing(0);
     hostLayout->addWidget(bar);
     hostLayout->addWidget(pages, 1);
-  }
-
-  switch (module_) {
-    case Module::Estadistica: buildEstadisticaPages(); break;
-    case Module::Polinomio: buildPolinomioPages(); break;
-    case Module::Geometria: buildGeometriaPages(); break;
   }
 
   if (info.widthGrip) {
@@ -304,133 +267,13 @@ void ModuleWindow::buildPages() {
   static_cast<QBoxLayout*>(layout())->addLayout(body, 1);
 }
 
-// Until the pages' own issues fill them, the pages hold the panels the
-// frame works on: the table panels and record bars the print view paints
-// or hides, and the topic buttons of the help page.
-void ModuleWindow::buildEstadisticaPages() {
-  struct TablePage {
-    const char* page;
-    const char* tablePanel;
-    const char* recordBar;
-  };
-  const TablePage tables[] = {
-      {"TabSheet2", "Panel_tabla1", "Panel6"}, {"TabSheet1", "Panel_tabla2", "Panel8"},
-      {"TabSheet3", "Panel_tabla3", "Panel11"}, {"bidimensional", "Panel_Tabla4", nullptr},
-      {"TabSheet5", "panel_tabla5", nullptr},   {"TabSheet15", "Panel_Tabla6", nullptr},
-  };
-  for (const TablePage& t : tables) {
-    QWidget* sheet = page(QString::fromLatin1(t.page));
-    auto* sheetLayout = static_cast<QBoxLayout*>(sheet->layout());
-    int at = 0;
-    QFrame* table = panel(sheet, QString::fromLatin1(t.tablePanel));
-    table->setMinimumHeight(120);
-    sheetLayout->insertWidget(at++, table, 2);
-    if (t.recordBar != nullptr) {
-      QFrame* bar = panel(sheet, QString::fromLatin1(t.recordBar));
-      bar->setFixedHeight(28);
-      sheetLayout->insertWidget(at++, bar);
-    }
-    if (sheetLayout->count() > at) sheetLayout->setStretch(sheetLayout->count() - 1, 1);
-  }
-
-  struct Topic {
-    const char* button;
-    const char* page;
-    const char* hint;
-  };
-  const Topic topics[] = {
-      {"Infor2", "TabSheet13", "Conceptos: medidas de forma"},
-      {"Infor1", "TabSheet5", "Conceptos: matemática financiera"},
-      {"Infor3", "bidimensional", "Conceptos: distribución bidimensional"},
-  };
-  for (const Topic& t : topics) {
-    QWidget* sheet = page(QString::fromLatin1(t.page));
-    QWidget* host = sheet;
-    if (QWidget* table = sheet->findChild<QWidget*>(QStringLiteral("panel_tabla5"), Qt::FindDirectChildrenOnly))
-      host = table;
-    if (host->layout() == nullptr) new QHBoxLayout(host);
-    QToolButton* button = inforButton(host, QString::fromLatin1(t.button), QString::fromUtf8(t.hint));
-    auto* hostLayout = static_cast<QBoxLayout*>(host->layout());
-    hostLayout->insertWidget(0, button, 0, Qt::AlignRight | Qt::AlignTop);
-    connect(button, &QToolButton::clicked, this, [this, button] { guarded("Infor2Click", [this, button] { Infor2Click(button); }); });
-  }
-
-  // The page "Conceptos" shows the help page.
-  QWidget* concepts = page(QStringLiteral("TabSheet4"));
-  browser_ = new QTextBrowser(concepts);
-  browser_->setObjectName(QStringLiteral("WebBrowser1"));
-  browser_->setProperty("tag", 0);
-  browser_->setToolTip(QStringLiteral("Conceptos básicos"));
-  browser_->setOpenLinks(true);
-  browser_->setOpenExternalLinks(false);
-  concepts->layout()->addWidget(browser_);
-  connect(this, &ModuleWindow::pageShown, this, [this](const QString& name) {
-    if (name == QLatin1String("TabSheet4")) guarded("pageShown", [this] { openHelp({}); });
-  });
-}
-
-void ModuleWindow::buildPolinomioPages() {
-  // Each main page draws on a panel of its own (tag 0: the print view
-  // paints it white).
-  const PageControlInfo& main = moduleInfo(module_).pageControls.front();
-  int number = 2;
-  for (const PageInfo& p : main.pages) {
-    QWidget* sheet = page(p.name);
-    if (sheet->findChild<QStackedWidget*>()) continue;  // pages with sub-pages draw on those
-    QFrame* area = panel(sheet, QStringLiteral("Panel%1").arg(number++));
-    sheet->layout()->addWidget(area);
-  }
-  for (const char* sub : {"TabSheet7", "TabSheet8", "recta", "grado2", "sistemas", "funciones"}) {
-    QWidget* sheet = page(QString::fromLatin1(sub));
-    QFrame* area = panel(sheet, QStringLiteral("Panel%1").arg(number++));
-    sheet->layout()->addWidget(area);
-  }
-}
-
-void ModuleWindow::buildGeometriaPages() {
-  // The groups and the formula box the print view of `geometria` works on.
-  struct Group {
-    const char* name;
-    const char* page;
-    const char* caption;
-  };
-  const Group groups[] = {
-      {"gb1", "TabSheet1", "Áreas"},
-      {"gb2", "TabSheet2", "Volúmenes"},
-      {"gb3", "TabSheet4", "Trigonometría"},
-      {"gb4", "TabSheet9", "Geometría métrica plana I"},
-  };
-  for (const Group& g : groups) {
-    QWidget* sheet = page(QString::fromLatin1(g.page));
-    auto* box = new QGroupBox(QString::fromUtf8(g.caption), sheet);
-    box->setObjectName(QString::fromLatin1(g.name));
-    box->setProperty("tag", 0);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, kPageColour);
-    box->setPalette(palette);
-    sheet->layout()->addWidget(box);
-  }
-  QWidget* figures = page(QStringLiteral("TabSheet8"));
-  figures->setToolTip(QStringLiteral("Formularios"));
-  auto* scroll = new QScrollArea(figures);
-  scroll->setObjectName(QStringLiteral("ScrollBox1"));
-  scroll->setProperty("tag", 0);
-  scroll->setAutoFillBackground(true);
-  QPalette palette = scroll->palette();
-  palette.setColor(QPalette::Window, kScrollBoxColour);
-  scroll->setPalette(palette);
-  figures->layout()->addWidget(scroll);
-  page(QStringLiteral("TabSheet1"))->setToolTip(QStringLiteral("Áreas y perímetros"));
-  page(QStringLiteral("TabSheet5"))->setToolTip(QStringLiteral("Geometría plana"));
-}
-
 // Window creation: hints, language, title and tab bars, in the order of
-// each module.
+// each module; then the pages shown at start are built.
 void ModuleWindow::FormCreate() {
   const ModuleInfo& info = moduleInfo(module_);
   if (info.firstHintPass) applyFirstHintPass(this);
-  const base::IniFile file = loadModuleLanguage(folder_, module_);
+  language_ = loadModuleLanguage(folder_, module_);
+  const base::IniFile& file = language_;
   if (info.titleFirst) {
     titulo_ = modframe::moduleTitle(module_, file);
     applyPageCaptions(this, module_, file);
@@ -452,11 +295,7 @@ void ModuleWindow::FormCreate() {
     bar->refreshCaptions();
   }
 
-  if (info.resultFieldsSwitch) {
-    for (widgets::NumericEdit* edit : findChildren<widgets::NumericEdit*>()) {
-      if (edit->tag() == 1) registerResultEdit(edit);
-    }
-  }
+  buildShownPages();
   DisplayHint({});
 }
 
@@ -472,6 +311,82 @@ QWidget* ModuleWindow::page(const QString& name) const {
   return nullptr;
 }
 
+const PageControlInfo* ModuleWindow::controlOf(const QWidget* sheet) const {
+  const QWidget* pages = sheet->parentWidget();
+  if (pages == nullptr) return nullptr;
+  for (const PageControlInfo& control : moduleInfo(module_).pageControls) {
+    if (control.name == pages->objectName()) return &control;
+  }
+  return nullptr;
+}
+
+QWidget* ModuleWindow::holderOf(const QWidget* sheet) const {
+  const PageControlInfo* control = controlOf(sheet);
+  return control == nullptr || control->parentPage.isEmpty() ? nullptr : page(control->parentPage);
+}
+
+bool ModuleWindow::isShown(const QWidget* sheet) const {
+  for (const QWidget* s = sheet; s != nullptr; s = holderOf(s)) {
+    const auto* pages = qobject_cast<const QStackedWidget*>(s->parentWidget());
+    if (pages == nullptr || pages->currentWidget() != s) return false;
+  }
+  return true;
+}
+
+QWidget* ModuleWindow::showPage(const QString& name) {
+  QWidget* sheet = page(name);
+  if (sheet == nullptr) return nullptr;
+  // From the page outwards: the sub-page is current before its holder is
+  // shown, so no other sub-page is built on the way.
+  for (QWidget* s = sheet; s != nullptr; s = holderOf(s)) {
+    if (auto* pages = qobject_cast<QStackedWidget*>(s->parentWidget())) pages->setCurrentWidget(s);
+  }
+  buildShownPages();
+  return sheet;
+}
+
+// Page controls are described holders first, so a page is built before the
+// sub-pages it holds.
+void ModuleWindow::buildShownPages() {
+  for (const PageControlInfo& control : moduleInfo(module_).pageControls) {
+    QStackedWidget* pages = pageControl(control.name);
+    if (pages == nullptr) continue;
+    QWidget* sheet = pages->currentWidget();
+    if (sheet != nullptr && isShown(sheet)) buildPage(sheet);
+  }
+}
+
+void ModuleWindow::buildPage(QWidget* sheet) {
+  const QString name = sheet->objectName();
+  if (built_.contains(name)) return;
+  // Marked first: a page that shows another page while it is built is
+  // never built twice.
+  built_.insert(name);
+  const PageFactory::Builder* build = pages_.builder(name);
+  if (build == nullptr) return;
+  (*build)(sheet, *this);
+  pageBuilt(sheet);
+}
+
+// What creation does to the window's controls, done to a page built later:
+// the first hint pass and the translation, the result fields, the
+// precision in force and the hint of the up-down arrows. A page is built
+// before the sub-pages it holds, so the passes meet only its new controls
+// and the empty sheets of its sub-pages, whose captions read the same again.
+void ModuleWindow::pageBuilt(QWidget* page) {
+  const ModuleInfo& info = moduleInfo(module_);
+  if (info.firstHintPass) applyFirstHintPass(page);
+  applyTranslationPass(page, module_, language_);
+  if (info.resultFieldsSwitch) {
+    for (widgets::NumericEdit* edit : page->findChildren<widgets::NumericEdit*>()) {
+      if (edit->tag() == 1) registerResultEdit(edit);
+    }
+  }
+  if (precisionApplied_) applyPrecision(page, *precisionApplied_);
+  // Before the first show the window gives every arrow its hint itself.
+  if (centred_) applyUpDownHint(page);
+}
+
 void ModuleWindow::DisplayHint(const QString& hint) {
   if (Estado_ != nullptr) Estado_->setText(statusText(titulo_, hint));
 }
@@ -481,11 +396,16 @@ void ModuleWindow::deci1Change() {
   const QString text = deci1_->currentText();
   const std::optional<PrecisionChange> change = precision_.change(text, deci1_->findText(text.trimmed()));
   if (!change) return;  // refused: the last valid precision stays in force
+  precisionApplied_ = *change;
+  applyPrecision(this, *change);
+}
+
+void ModuleWindow::applyPrecision(QWidget* root, const PrecisionChange& change) {
   const bool tagZeroOnly = moduleInfo(module_).precisionTarget == PrecisionTarget::TagZeroOrScientific;
-  for (widgets::NumericEdit* edit : findChildren<widgets::NumericEdit*>()) {
+  for (widgets::NumericEdit* edit : root->findChildren<widgets::NumericEdit*>()) {
     if (tagZeroOnly) {
       if (edit->tag() != 0) continue;
-      if (change->scientific) {
+      if (change.scientific) {
         if (edit->displayFormat() != widgets::DisplayFormat::Scientific)
           edit->setProperty("formatBeforeScientific", static_cast<int>(edit->displayFormat()));
         edit->setDisplayFormat(widgets::DisplayFormat::Scientific);
@@ -497,7 +417,7 @@ void ModuleWindow::deci1Change() {
         edit->setProperty("formatBeforeScientific", QVariant());
       }
     }
-    edit->setDecimals(change->decimals);
+    edit->setDecimals(change.decimals);
   }
 }
 
@@ -563,28 +483,6 @@ void ModuleWindow::Calculator1Click() {
   dialog.exec();
 }
 
-void ModuleWindow::Infor2Click(QObject* sender) {
-  if (sender == nullptr || browser_ == nullptr) return;
-  static const QHash<QString, QString> anchors = {{QStringLiteral("Infor2"), QStringLiteral("forma")},
-                                                 {QStringLiteral("Infor1"), QStringLiteral("financiera")},
-                                                 {QStringLiteral("Infor3"), QStringLiteral("bidimensional")}};
-  QStackedWidget* main = pageControl(QStringLiteral("PageControl1"));
-  main->setCurrentWidget(page(QStringLiteral("TabSheet4")));
-  openHelp(anchors.value(sender->objectName()));
-}
-
-void ModuleWindow::openHelp(const QString& anchor) {
-  const QString path = base::findFileNoCase(folder_, QStringLiteral("estadistica.htm"));
-  if (path.isEmpty()) {
-    browser_->setHtml(QStringLiteral("<p>No se encuentra la página de conceptos «estadistica.htm».</p>"));
-    return;
-  }
-  QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-  if (!anchor.isEmpty()) url.setFragment(anchor);
-  browser_->setSource(url);
-  if (!anchor.isEmpty()) browser_->scrollToAnchor(anchor);
-}
-
 void ModuleWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   guarded("showEvent", [this] {
@@ -596,11 +494,14 @@ void ModuleWindow::showEvent(QShowEvent* event) {
         move(frame.topLeft());
       }
     }
-    const QString& upDownHint = moduleInfo(module_).upDownHint;
-    if (!upDownHint.isEmpty()) {
-      for (widgets::UpDown* arrows : findChildren<widgets::UpDown*>()) arrows->setToolTip(upDownHint);
-    }
+    applyUpDownHint(this);
   });
+}
+
+void ModuleWindow::applyUpDownHint(QWidget* root) {
+  const QString& upDownHint = moduleInfo(module_).upDownHint;
+  if (upDownHint.isEmpty()) return;
+  for (widgets::UpDown* arrows : root->findChildren<widgets::UpDown*>()) arrows->setToolTip(upDownHint);
 }
 
 void ModuleWindow::changeEvent(QEvent* event) {

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "base/inifile.h"
 #include "base/services.h"
 #include "frame/framelesswindow.h"
 #include "modframe/framerules.h"
 #include "modframe/moduleinfo.h"
+#include "modframe/pagefactory.h"
 
 class QComboBox;
 class QLabel;
 class QStackedWidget;
-class QTextBrowser;
 class QToolButton;
 
 namespace numira::frame {
@@ -33,18 +35,21 @@ class PrintService;
 // `Imagetitulo`, the title buttons the module's description lists), the
 // module's page controls with the tab bars that stand for their tabs, the
 // precision selector, the print view and, where the description asks for
-// them, the calculator dialog, the width grip and the document viewer of
-// the page "Conceptos". What sets the modules apart is data of their
-// description, not branches here.
+// them, the calculator dialog and the width grip. What sets the modules
+// apart is data of their description, not branches here; the contents of
+// the pages come from the module's page factory, each page built the first
+// time it is shown.
 class ModuleWindow : public frame::FramelessWindow {
   Q_OBJECT
 
 public:
-  ModuleWindow(Module module, QString programFolder, base::Services& services, PrintService& printer,
-               QWidget* parent = nullptr);
+  ModuleWindow(Module module, PageFactory pages, QString programFolder, base::Services& services,
+               PrintService& printer, QWidget* parent = nullptr);
   ~ModuleWindow() override;
 
   Module module() const { return module_; }
+  // The program folder, ending in '/' (empty: the working folder).
+  QString programFolder() const { return folder_; }
   QString moduleTitle() const { return titulo_; }
   // `polinomio`: the mask results are written with.
   QString displayMask() const { return precision_.mask(); }
@@ -54,6 +59,11 @@ public:
   QStackedWidget* pageControl(const QString& name) const;
   widgets::TabBar* tabBar(const QString& name) const;
   QWidget* page(const QString& name) const;
+  // Makes a page current, with the pages that hold it, and builds it if it
+  // was never shown. Returns its sheet, nullptr for an unknown page.
+  QWidget* showPage(const QString& name);
+  // Whether the page's contents were built (it has been shown).
+  bool isPageBuilt(const QString& name) const { return built_.contains(name); }
 
   // Handlers of the frame, named as the controls' events.
   void DisplayHint(const QString& hint);
@@ -63,15 +73,14 @@ public:
   void MaximizarClick();
   void salir2Click();
   void Calculator1Click();
-  // `Infor1`, `Infor2`, `Infor3`: the help page at the sender's topic.
-  void Infor2Click(QObject* sender);
 
-  // Result fields of `estadistica` share suma1Change; the pages register
-  // theirs (the window registers the tag-1 fields it finds at creation).
+  // Result fields of `estadistica` share suma1Change; the window registers
+  // the tag-1 fields of each page it builds, pages may register others.
   void registerResultEdit(widgets::NumericEdit* edit);
 
 signals:
-  // The active page of a page control changed (pages react to being shown).
+  // The active page of a page control changed (pages react to being shown);
+  // a page shown for the first time is built before this is sent.
   void pageShown(const QString& pageName);
 
 protected:
@@ -82,19 +91,36 @@ protected:
 private:
   void buildTitleBar();
   void buildPages();
-  void buildEstadisticaPages();
-  void buildPolinomioPages();
-  void buildGeometriaPages();
   void FormCreate();
-  void openHelp(const QString& anchor);
   void restoreTypedPrecision();
   void updateMaximizeIcon();
 
+  // The page control's description for one of its sheets, and the sheet
+  // that holds that page control (nullptr for the main one).
+  const PageControlInfo* controlOf(const QWidget* sheet) const;
+  QWidget* holderOf(const QWidget* sheet) const;
+  // A sheet is shown when it is current in its page control and the page
+  // holding that control is shown.
+  bool isShown(const QWidget* sheet) const;
+  void buildShownPages();
+  void buildPage(QWidget* sheet);
+  void pageBuilt(QWidget* page);
+  void applyPrecision(QWidget* root, const PrecisionChange& change);
+  void applyUpDownHint(QWidget* root);
+
   Module module_;
+  PageFactory pages_;
   QString folder_;
   base::Services& services_;
   PrintService& printer_;
   PrecisionSelector precision_;
+  // The language file read at creation; pages built later are translated
+  // from it.
+  base::IniFile language_;
+  // The precision last applied by `deci1`, for pages built after it (none
+  // while the fields keep their designed decimals).
+  std::optional<PrecisionChange> precisionApplied_;
+  QSet<QString> built_;
 
   QString titulo_;
   bool centred_ = false;
@@ -105,7 +131,6 @@ private:
   QComboBox* deci1_ = nullptr;
   QWidget* Panel1_ = nullptr;
   QLabel* Image5_ = nullptr;
-  QTextBrowser* browser_ = nullptr;
 };
 
 }  // namespace numira::modframe

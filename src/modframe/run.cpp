@@ -11,7 +11,7 @@
 
 namespace numira::modframe {
 
-int runModule(int argc, char** argv, Module module) {
+int runModule(int argc, char** argv, Module module, PageFactory pages) {
   const ModuleInfo& info = moduleInfo(module);
   QApplication app(argc, argv);
   QApplication::setApplicationName(info.program);
@@ -25,7 +25,7 @@ int runModule(int argc, char** argv, Module module) {
   widgets::installHintStyle(app);
   widgets::QtServices services;
   QtPrintService printer;
-  ModuleWindow window(module, base::programFolder(), services, printer);
+  ModuleWindow window(module, std::move(pages), base::programFolder(), services, printer);
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window,
                    [&window] { window.bringToFront(); });
   window.show();

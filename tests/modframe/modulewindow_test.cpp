@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +20,15 @@
 #include "modframe/modulewindow.h"
 #include "modframe/printview.h"
 #include "modframe/translate.h"
+#include "geom/pages/geompages.h"
+#include "poly/pages/polypages.h"
+#include "stats/pages/statspages.h"
 #include "shell/qtenvironment.h"
 #include "support/fakeservices.h"
 #include "widgets/collapsiblegroupbox.h"
 #include "widgets/numericedit.h"
 #include "widgets/tabbar.h"
+#include "widgets/updown.h"
 
 namespace {
 
@@ -53,8 +58,18 @@ public:
   bool titleHidden = false;
 };
 
+// The module's pages, as its program supplies them.
+PageFactory pagesOf(Module module) {
+  switch (module) {
+    case Module::Estadistica: return numira::stats::pageFactory();
+    case Module::Polinomio: return numira::poly::pageFactory();
+    case Module::Geometria: return numira::geom::pageFactory();
+  }
+  return {};
+}
+
 struct Harness {
-  explicit Harness(Module module) : window(module, folder.path(), services, printer) {}
+  explicit Harness(Module module) : window(module, pagesOf(module), folder.path(), services, printer) {}
   QTemporaryDir folder;
   numira::testing::FakeServices services;
   FakePrintService printer;
@@ -130,7 +145,7 @@ TEST(ModuleWindowLanguage, WindowTakesTitleAndTabsFromTheModuleFile) {
     write(folder.path() + "/langs/" + c.file, c.text);
     numira::testing::FakeServices services;
     FakePrintService printer;
-    ModuleWindow window(c.module, folder.path(), services, printer);
+    ModuleWindow window(c.module, pagesOf(c.module), folder.path(), services, printer);
     EXPECT_EQ(window.moduleTitle(), QString::fromUtf8(c.title));
     EXPECT_EQ(window.tabBar(QStringLiteral("TabBar1"))->tabText(0), QString::fromUtf8(c.firstTab));
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Estado"))->text().startsWith(QString::fromUtf8(c.title)));
@@ -298,6 +313,9 @@ TEST(ModuleWindowHelp, TopicButtonsOpenConceptsAtTheirAnchor) {
   Harness h(Module::Estadistica);
   write(h.folder.path() + "/estadistica.htm",
         "<html><body><a name=\"forma\"></a>F<a name=\"financiera\"></a>M<a name=\"bidimensional\"></a>B</body></html>");
+  // Pages are built the first time they are shown: show the ones the test touches.
+  for (const char* shown : {"TabSheet13", "TabSheet5", "bidimensional", "TabSheet4"})
+    h.window.showPage(QString::fromLatin1(shown));
   auto* browser = h.find<QTextBrowser>("WebBrowser1");
   auto* pages = h.window.pageControl(QStringLiteral("PageControl1"));
   const std::pair<const char*, const char*> cases[] = {
@@ -314,6 +332,121 @@ TEST(ModuleWindowHelp, TopicButtonsOpenConceptsAtTheirAnchor) {
   pages->setCurrentIndex(0);
   h.window.tabBar(QStringLiteral("TabBar1"))->setCurrentIndex(7);
   EXPECT_TRUE(browser->source().fragment().isEmpty());
+}
+
+TEST(ModuleWindowPages, APageIsBuiltTheFirstTimeItIsShown) {
+  struct Case {
+    Module module;
+    const char* page;
+    const char* control;   // built with the page
+    const char* passedBy;  // a page on the way that must stay unbuilt (nullptr: none)
+    const char* atStart;   // a control of the pages shown at start
+  };
+  const Case cases[] = {
+      {Module::Estadistica, "TabSheet4", "WebBrowser1", nullptr, "Panel_tabla1"},
+      {Module::Estadistica, "TabSheet13", "Infor2", "TabSheet9", "Panel_tabla1"},
+      {Module::Polinomio, "funciones", "Panel12", "recta", "Panel7"},
+      {Module::Geometria, "TabSheet8", "ScrollBox1", nullptr, "gb1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    Harness h(c.module);
+    EXPECT_NE(h.window.findChild<QWidget*>(QString::fromLatin1(c.atStart)), nullptr);
+    const QString page = QString::fromLatin1(c.page);
+    const QString control = QString::fromLatin1(c.control);
+    EXPECT_FALSE(h.window.isPageBuilt(page));
+    EXPECT_EQ(h.window.findChild<QWidget*>(control), nullptr);
+
+    EXPECT_EQ(h.window.showPage(page), h.window.page(page));
+    EXPECT_TRUE(h.window.isPageBuilt(page));
+    ASSERT_NE(h.window.findChild<QWidget*>(control), nullptr);
+    EXPECT_TRUE(h.window.page(page)->isAncestorOf(h.window.findChild<QWidget*>(control)));
+    if (c.passedBy != nullptr) {
+      EXPECT_FALSE(h.window.isPageBuilt(QString::fromLatin1(c.passedBy)));
+    }
+
+    // Shown again, it is not built again.
+    h.window.pageControl(QStringLiteral("PageControl1"))->setCurrentIndex(0);
+    h.window.showPage(page);
+    EXPECT_EQ(h.window.findChildren<QWidget*>(control).size(), 1);
+  }
+}
+
+TEST(ModuleWindowPages, APageBuiltLaterIsTranslatedAndTakesThePrecisionInForce) {
+  struct Case {
+    Module module;
+    const char* language;   // the module language file
+    int tab;                // the fixture page on TabBar1
+    const char* precision;  // typed into deci1 before the page is shown (nullptr: no selector)
+    const char* caption;    // of the label with tag 5
+    int decimals;           // of the field with tag 0
+    DisplayFormat format;
+    const char* groupHint;  // a plain group box takes its caption in the first hint pass
+    bool resultSwitch;      // the tag-1 field turns scientific above 999999999
+    const char* upDownHint;
+  };
+  const Case cases[] = {
+      {Module::Estadistica, "[ESTADISTICA]\nl5=Nom\n", 4, "4", "Nom", 4, DisplayFormat::Fixed, "Grupo", true, ""},
+      {Module::Polinomio, "[POLINOMIOS]\nl5=Nom\n[INFOR]\nvalorinput=Valor\n", 2, "5", "Nom", 2,
+       DisplayFormat::Scientific, "", false, "Valor"},
+      {Module::Geometria, "[GEOMETRIA]\nl5=Nom\n", 2, nullptr, "Nom", 2, DisplayFormat::Fixed, "", false,
+       "Incremento de valor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    QTemporaryDir folder;
+    write(folder.path() + "/Numira.ini", "[Inicio]\nidioma=cata\n");
+    write(folder.path() + "/langs/cata_mod.lng", c.language);
+    const QString pageName = moduleInfo(c.module).pageControls.front().pages[c.tab].name;
+    int builds = 0;
+    PageFactory pages;
+    pages.add(pageName, [&builds](QWidget* sheet, ModuleWindow&) {
+      ++builds;
+      auto* label = new QLabel(QStringLiteral("Nombre"), sheet);
+      label->setObjectName(QStringLiteral("label5"));
+      label->setProperty("tag", 5);
+      auto* group = new QGroupBox(QStringLiteral("Grupo"), sheet);
+      group->setObjectName(QStringLiteral("group"));
+      auto* input = new NumericEdit(sheet);
+      input->setObjectName(QStringLiteral("input"));
+      input->setDecimals(2);
+      auto* result = new NumericEdit(sheet);
+      result->setObjectName(QStringLiteral("result"));
+      result->setTag(1);
+      result->setDecimals(2);
+      auto* arrows = new numira::widgets::UpDown(sheet);
+      arrows->setObjectName(QStringLiteral("arrows"));
+      for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(group), static_cast<QWidget*>(input),
+                         static_cast<QWidget*>(result), static_cast<QWidget*>(arrows)})
+        sheet->layout()->addWidget(w);
+    });
+    numira::testing::FakeServices services;
+    FakePrintService printer;
+    ModuleWindow window(c.module, std::move(pages), folder.path(), services, printer);
+    window.show();
+    if (c.precision != nullptr)
+      window.findChild<QComboBox*>(QStringLiteral("deci1"))->setEditText(QString::fromLatin1(c.precision));
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("label5")), nullptr);
+
+    window.tabBar(QStringLiteral("TabBar1"))->setCurrentIndex(c.tab);
+    EXPECT_EQ(builds, 1);
+    auto* label = window.findChild<QLabel*>(QStringLiteral("label5"));
+    auto* input = window.findChild<NumericEdit*>(QStringLiteral("input"));
+    auto* result = window.findChild<NumericEdit*>(QStringLiteral("result"));
+    ASSERT_TRUE(label != nullptr && input != nullptr && result != nullptr);
+    EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(window.findChild<QGroupBox*>(QStringLiteral("group"))->toolTip(), QString::fromLatin1(c.groupHint));
+    EXPECT_EQ(input->decimals(), c.decimals);
+    EXPECT_EQ(input->displayFormat(), c.format);
+    result->setValue(1e10);
+    EXPECT_EQ(result->displayFormat(), c.resultSwitch ? DisplayFormat::Scientific : DisplayFormat::Fixed);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("arrows"))->toolTip(), QString::fromUtf8(c.upDownHint));
+
+    window.tabBar(QStringLiteral("TabBar1"))->setCurrentIndex(0);
+    window.tabBar(QStringLiteral("TabBar1"))->setCurrentIndex(c.tab);
+    EXPECT_EQ(builds, 1);
+  }
 }
 
 TEST(ModuleWindowCalculator, DialogForwardsKeysToTheCalculatorModel) {
