@@ -1,5 +1,7 @@
 #include "calculatordialog.h"
 
+#include "widgets/guard.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -89,7 +91,8 @@ CalculatorDialog::CalculatorDialog(base::Services& services, QWidget* parent)
 std::optional<double> CalculatorDialog::value() const { return calculator_.displayValue(calculator_.state().Pantae); }
 
 void CalculatorDialog::press(const QString& key) {
-  try {
+  // The model reports its own faults through the services.
+  widgets::guarded("CalculatorDialog key", [&] {
     using calc::EntryKey;
     if (key.size() == 1 && key.at(0).isDigit()) {
       calculator_.numeClick(static_cast<EntryKey>(key.at(0).digitValue()));
@@ -113,14 +116,13 @@ void CalculatorDialog::press(const QString& key) {
     } else if (key.size() == 1) {
       calculator_.operarClick(key.at(0).toLatin1());
     }
-  } catch (const std::exception&) {
-    // The model reports its own faults through the services.
-  }
+  });
   render();
 }
 
 void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
-  try {
+  bool used = false;
+  widgets::guarded("CalculatorDialog keyboard", [&] {
     char c = 0;
     switch (event->key()) {
       case Qt::Key_Return:
@@ -130,11 +132,10 @@ void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
       default:
         if (event->text().size() == 1 && event->text().at(0).unicode() < 128) c = event->text().at(0).toLatin1();
     }
-    if (c != 0 && calculator_.numeKeyPress(c)) {
-      render();
-      return;
-    }
-  } catch (const std::exception&) {
+    used = c != 0 && calculator_.numeKeyPress(c);
+  });
+  if (used) {
+    render();
     return;
   }
   QDialog::keyPressEvent(event);

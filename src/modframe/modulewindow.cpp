@@ -4,16 +4,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <exception>
 #include <functional>
@@ -21,6 +16,7 @@
 #include "base/paths.h"
 #include "frame/skinsurface.h"
 #include "frame/titlestrip.h"
+#include "widgets/glyphs.h"
 #include "widgets/guard.h"
 #include "modframe/calculatordialog.h"
 #include "widgets/hintstyle.h"
@@ -40,43 +36,14 @@ const QColor kTitleDark(0x1d, 0x3f, 0x6e);
 const QColor kTitleLight(0x4a, 0x78, 0xb0);
 
 // The glyphs of the title-bar buttons, drawn in white on the title bar.
-QIcon titleIcon(const QString& what) {
-  QPixmap pixmap(18, 18);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  if (what == QLatin1String("close")) {
-    p.drawLine(QPointF(4.5, 4.5), QPointF(13.5, 13.5));
-    p.drawLine(QPointF(13.5, 4.5), QPointF(4.5, 13.5));
-  } else if (what == QLatin1String("max")) {
-    p.drawRect(QRectF(4, 4, 10, 10));
-    p.drawLine(QPointF(4, 5.5), QPointF(14, 5.5));
-  } else if (what == QLatin1String("restore")) {
-    p.drawRect(QRectF(3.5, 6.5, 8, 8));
-    p.drawPolyline(QPolygonF({QPointF(6.5, 6.5), QPointF(6.5, 3.5), QPointF(14.5, 3.5), QPointF(14.5, 11.5),
-                              QPointF(11.5, 11.5)}));
-  } else if (what == QLatin1String("min")) {
-    p.drawLine(QPointF(4, 13), QPointF(14, 13));
-  } else if (what == QLatin1String("print")) {
-    p.drawRect(QRectF(5.5, 2.5, 7, 4));
-    p.drawRoundedRect(QRectF(2.5, 6.5, 13, 6), 1.5, 1.5);
-    p.drawRect(QRectF(5.5, 10.5, 7, 5));
-  } else if (what == QLatin1String("calc")) {
-    p.drawRoundedRect(QRectF(4, 2.5, 10, 13), 1.5, 1.5);
-    p.drawRect(QRectF(6, 4.5, 6, 3));
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 3; ++c) p.drawPoint(QPointF(6.3 + c * 2.7, 10 + r * 3));
-  }
-  return QIcon(pixmap);
-}
+QIcon titleIcon(widgets::Glyph glyph) { return QIcon(widgets::drawGlyph(glyph, Qt::white)); }
 
 // Every handler of the frame runs guarded; a fault leaves things as they
 // were and is written to the diagnostic output.
 void guarded(const char* handler, const std::function<void()>& work) { widgets::guarded(handler, work); }
 
-}  // namespace
-
+// The modules' window: its background filled, snapped to the screen edges
+// while dragged, hints taken from the nearest control that has one.
 frame::FrameBehaviour moduleFrame() {
   frame::FrameBehaviour behaviour;
   behaviour.snapDistance = 10;
@@ -84,6 +51,8 @@ frame::FrameBehaviour moduleFrame() {
   behaviour.clearHintOnLeave = false;
   return behaviour;
 }
+
+}  // namespace
 
 ModuleWindow::ModuleWindow(Module module, PageFactory pages, QString programFolder, base::Services& services,
                            PrintService& printer, QWidget* parent)
@@ -167,26 +136,26 @@ void ModuleWindow::buildTitleBar() {
   }
 
   const TitleButtonsInfo& buttons = info.titleButtons;
-  auto add = [this](const QString& name, const QString& hint, const QString& glyph) {
+  auto add = [this](const QString& name, const QString& hint, widgets::Glyph glyph) {
     QToolButton* button = Paneltitulo_->addButton(name, hint, titleIcon(glyph), QSize(26, 24), QSize(18, 18));
     button->setCursor(kDedo);
     return button;
   };
-  QToolButton* print = add(buttons.printName, buttons.printHint, QStringLiteral("print"));
+  QToolButton* print = add(buttons.printName, buttons.printHint, widgets::Glyph::Print);
   connect(print, &QToolButton::clicked, this, [this] { guarded("impri1Click", [this] { impri1Click(); }); });
   if (buttons.calculator) {
     QToolButton* calculator =
-        add(QStringLiteral("Calculator1"), QStringLiteral("Calculadora / Calculator"), QStringLiteral("calc"));
+        add(QStringLiteral("Calculator1"), QStringLiteral("Calculadora / Calculator"), widgets::Glyph::Calculator);
     connect(calculator, &QToolButton::clicked, this,
             [this] { guarded("Calculator1Click", [this] { Calculator1Click(); }); });
   }
-  QToolButton* minimize = add(buttons.minimizeName, QStringLiteral("Minimizar"), QStringLiteral("min"));
+  QToolButton* minimize = add(buttons.minimizeName, QStringLiteral("Minimizar"), widgets::Glyph::TitleMinimize);
   connect(minimize, &QToolButton::clicked, this, [this] { guarded("Minimizar", [this] { showMinimized(); }); });
   if (buttons.maximize) {
-    Maximizar_ = add(QStringLiteral("Maximizar"), QStringLiteral("Maximizar / Restaurar"), QStringLiteral("max"));
+    Maximizar_ = add(QStringLiteral("Maximizar"), QStringLiteral("Maximizar / Restaurar"), widgets::Glyph::Maximize);
     connect(Maximizar_, &QToolButton::clicked, this, [this] { guarded("MaximizarClick", [this] { MaximizarClick(); }); });
   }
-  QToolButton* exit = add(QStringLiteral("salir2"), buttons.exitHint, QStringLiteral("close"));
+  QToolButton* exit = add(QStringLiteral("salir2"), buttons.exitHint, widgets::Glyph::TitleClose);
   connect(exit, &QToolButton::clicked, this, [this] { guarded("salir2Click", [this] { salir2Click(); }); });
 
   layout()->addWidget(Paneltitulo_);
@@ -473,7 +442,7 @@ void ModuleWindow::MaximizarClick() {
 }
 
 void ModuleWindow::updateMaximizeIcon() {
-  if (Maximizar_ != nullptr) Maximizar_->setIcon(titleIcon(isMaximized() ? QStringLiteral("restore") : QStringLiteral("max")));
+  if (Maximizar_ != nullptr) Maximizar_->setIcon(titleIcon(isMaximized() ? widgets::Glyph::Restore : widgets::Glyph::Maximize));
 }
 
 void ModuleWindow::salir2Click() { close(); }

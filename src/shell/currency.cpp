@@ -1,5 +1,6 @@
 #include "currency.h"
 
+#include "widgets/guard.h"
 #include "widgets/messages.h"
 
 #include <QAction>
@@ -384,7 +385,7 @@ void CurrencyDisplay::wire() {
 }
 
 void CurrencyDisplay::guarded(const std::function<void()>& action) {
-  widgets::guardedCall(action, [this] { services_.message("Error en expresión"); });
+  widgets::guarded("CurrencyDisplay", action, [this] { services_.message("Error en expresión"); });
 }
 
 QString CurrencyDisplay::hintOf(QObject* control) const { return shell::hintOf(controlOf(control)); }

@@ -1,5 +1,7 @@
 #include "collapsiblegroupbox.h"
 
+#include "widgets/guard.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QVariant>
@@ -58,16 +60,15 @@ void CollapsibleGroupBox::setCollapsed(bool collapsed) {
 }
 
 void CollapsibleGroupBox::mousePressEvent(QMouseEvent* event) {
-  try {
+  bool folded = false;
+  guarded("CollapsibleGroupBox press", [&] {
     if (event->button() == Qt::LeftButton && event->position().y() < titleHeight()) {
       setCollapsed(!collapsed_);
       event->accept();
-      return;
+      folded = true;
     }
-  } catch (const std::exception&) {
-    // Folding only shows and hides; nothing to report.
-  }
-  QGroupBox::mousePressEvent(event);
+  });
+  if (!folded) QGroupBox::mousePressEvent(event);
 }
 
 }  // namespace numira::widgets

@@ -8,16 +8,4 @@ bool askYesNo(base::Services& services, const QString& question) {
   return services.askYesNo(question.toStdString());
 }
 
-void guardedCall(const std::function<void()>& action, const std::function<void()>& onFault) {
-  try {
-    action();
-    return;
-  } catch (...) {
-  }
-  try {
-    if (onFault) onFault();
-  } catch (...) {
-  }
-}
-
 }  // namespace numira::widgets

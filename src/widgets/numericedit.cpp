@@ -1,5 +1,7 @@
 #include "numericedit.h"
 
+#include "widgets/guard.h"
+
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -156,11 +158,8 @@ void NumericEdit::userEdited() {
 void NumericEdit::emitChanged() {
   if (emitting_) return;
   emitting_ = true;
-  try {
-    emit changed();
-  } catch (const std::exception&) {
-    // A handler's fault must not leave the field unable to report again.
-  }
+  // A handler's fault must not leave the field unable to report again.
+  guarded("NumericEdit changed", [this] { emit changed(); });
   emitting_ = false;
 }
 

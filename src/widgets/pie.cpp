@@ -1,5 +1,7 @@
 #include "pie.h"
 
+#include "widgets/guard.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,7 +85,7 @@ void TPie::setBrush(const QBrush& brush) {
 }
 
 void TPie::paintEvent(QPaintEvent*) {
-  try {
+  guarded("TPie paint", [this] {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen_);
@@ -99,9 +101,7 @@ void TPie::paintEvent(QPaintEvent*) {
     path.arcTo(shape.ellipse, shape.startDegrees, shape.spanDegrees);
     path.closeSubpath();
     painter.drawPath(path);
-  } catch (const std::exception&) {
-    // Painting computes nothing that can fail; a fault leaves the area blank.
-  }
+  });
 }
 
 void TPie::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #include "updown.h"
 
+#include "widgets/guard.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -42,14 +44,13 @@ void UpDown::setPosition(int position) {
 }
 
 void UpDown::stepBy(int direction) {
-  try {
+  // A refused or failed step leaves the position as it was.
+  guarded("UpDown step", [&] {
     const int step = direction >= 0 ? increment_ : -increment_;
     if (changing && !changing(position_, step)) return;
     setPosition(position_ + step);
     emit clicked(direction >= 0);
-  } catch (const std::exception&) {
-    // A refused or failed step leaves the position as it was.
-  }
+  });
 }
 
 }  // namespace numira::widgets
