@@ -1,8 +1,7 @@
 #include "language.h"
 
+#include "base/languagefiles.h"
 #include "base/paths.h"
-
-#include <QDir>
 
 namespace numira::modframe {
 
@@ -88,17 +87,9 @@ QString moduleLanguageName(Module module, const QString& code) {
   return code;
 }
 
-QString moduleLanguageFile(const QString& programFolder, Module module, const QString& code) {
-  const QString name = moduleLanguageName(module, code);
-  if (name.isEmpty()) return {};
-  return findFileNoCase(QDir(programFolder).filePath(QStringLiteral("langs")), name + QStringLiteral("_mod.lng"));
-}
-
 base::IniFile loadModuleLanguage(const QString& programFolder, Module module) {
-  base::IniFile file;
-  const QString path = moduleLanguageFile(programFolder, module, languageCode(programFolder));
-  if (!path.isEmpty()) base::IniFile::load(path, file);
-  return file;
+  const QString name = moduleLanguageName(module, languageCode(programFolder));
+  return base::readLanguageFile(base::moduleLanguageFile(programFolder, name));
 }
 
 void firstHintPass(std::vector<ControlTexts>& controls) {

@@ -5,6 +5,7 @@
 
 #include "base/inifile.h"
 #include "modframe/moduleinfo.h"
+#include "widgets/controlkind.h"
 
 namespace numira::modframe {
 
@@ -18,26 +19,15 @@ QString languageCode(const QString& programFolder);
 // `geometria` read "Cata" for any case of "vale"; `polinomio` keeps the code.
 QString moduleLanguageName(Module module, const QString& code);
 
-// The module language file of a code ("langs/" + name + "_mod.lng", found
-// without regard to case), or empty when there is none.
-QString moduleLanguageFile(const QString& programFolder, Module module, const QString& code);
-
-// Reads the module language file of the suite's language; a missing file
-// reads as empty, so every lookup keeps its built-in text.
+// Reads the module language file (base::moduleLanguageFile) of the name
+// the module opens for the suite's language; a missing file reads as empty,
+// so every lookup keeps its built-in text.
 base::IniFile loadModuleLanguage(const QString& programFolder, Module module);
 
-// How the translation rules treat a control.
-enum class ControlKind {
-  Label,
-  StaticText,
-  TabSheet,
-  LabeledEdit,  // a text field with a caption label of its own
-  NumericEdit,
-  UpDown,
-  CollapsibleGroupBox,
-  GroupBox,
-  Other,
-};
+// How the translation rules treat a control: the kinds of the shared walker.
+// The rules read Label, StaticText, TabSheet, LabeledEdit, NumericEdit,
+// UpDown, CollapsibleGroupBox and GroupBox and leave the other kinds alone.
+using widgets::ControlKind;
 
 // The texts of one control that the rules read and write. For a labelled
 // edit, `caption` and `hint` are those of its label.

@@ -10,10 +10,13 @@ class QWidget;
 namespace numira::modframe {
 
 // The window side of the language rules (language.h): reads the texts of
-// the controls of a window in creation order, runs the rules and writes the
-// texts back. A control's kind comes from its class, or from its dynamic
-// property "kind" ("statictext", "tabsheet", "editlabel") where one Qt class
-// serves several kinds. A tab sheet's caption is its window title.
+// the controls in creation order through the shared walker
+// (widgets/controlwalker.h), runs the rules and writes back what they
+// changed. `window` may be the whole window or any part of it, such as a
+// page built after the window. Kinds come from the walker: the property
+// "kind" ("statictext", "tabsheet", "editlabel", ...) where one Qt class
+// serves several kinds, else the class. A tab sheet's caption is its window
+// title.
 
 // The first hint pass of `estadistica`.
 void applyFirstHintPass(QWidget* window);

@@ -1,29 +1,9 @@
 #include "language.h"
 
-#include "base/paths.h"
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTableView>
-#include <QToolButton>
+#include <QWidget>
 
 namespace numira::shell {
-
-using base::findFileNoCase;
 
 namespace {
 
@@ -32,182 +12,7 @@ const QString kHints = QStringLiteral("HINTS");
 const QString kExtras = QStringLiteral("EXTRAS");
 const QString kSeparator = QStringLiteral("==========");
 
-struct KindName {
-  ControlKind kind;
-  const char* name;
-};
-constexpr KindName kKindNames[] = {
-    {ControlKind::SpeedButton, "speedbutton"}, {ControlKind::MenuItem, "menuitem"},
-    {ControlKind::Action, "action"},           {ControlKind::Label, "label"},
-    {ControlKind::StaticText, "statictext"},   {ControlKind::GroupBox, "groupbox"},
-    {ControlKind::CollapsibleGroupBox, "collapsiblegroupbox"},
-    {ControlKind::TabSheet, "tabsheet"},       {ControlKind::RadioButton, "radiobutton"},
-    {ControlKind::ToolButton, "toolbutton"},   {ControlKind::CheckBox, "checkbox"},
-    {ControlKind::DataCheckBox, "datacheckbox"}, {ControlKind::TextField, "textfield"},
-    {ControlKind::NumberField, "numberfield"}, {ControlKind::List, "list"},
-    {ControlKind::ListBox, "listbox"},         {ControlKind::Panel, "panel"},
-    {ControlKind::Grid, "grid"},               {ControlKind::Splitter, "splitter"},
-    {ControlKind::UpDown, "updown"},           {ControlKind::Other, "other"},
-};
-
-ControlKind kindOf(QObject* object) {
-  const QString declared = object->property("kind").toString();
-  if (!declared.isEmpty()) {
-    for (const KindName& k : kKindNames) {
-      if (declared == QLatin1String(k.name)) return k.kind;
-    }
-    return ControlKind::Other;
-  }
-  if (auto* action = qobject_cast<QAction*>(object)) {
-    return action->isSeparator() ? ControlKind::Other : ControlKind::MenuItem;
-  }
-  if (qobject_cast<QMenu*>(object)) return ControlKind::Other;  // its menu action stands for it
-  if (qobject_cast<QRadioButton*>(object)) return ControlKind::RadioButton;
-  if (qobject_cast<QCheckBox*>(object)) return ControlKind::CheckBox;
-  if (qobject_cast<QToolButton*>(object)) return ControlKind::ToolButton;
-  if (qobject_cast<QAbstractButton*>(object)) return ControlKind::SpeedButton;
-  if (qobject_cast<QLabel*>(object)) return ControlKind::Label;
-  if (qobject_cast<QGroupBox*>(object)) return ControlKind::GroupBox;
-  if (qobject_cast<QLineEdit*>(object)) return ControlKind::TextField;
-  if (qobject_cast<QComboBox*>(object)) return ControlKind::List;
-  if (qobject_cast<QListWidget*>(object)) return ControlKind::ListBox;
-  if (qobject_cast<QTableView*>(object)) return ControlKind::Grid;
-  if (qobject_cast<QSplitter*>(object)) return ControlKind::Splitter;
-  if (qobject_cast<QSpinBox*>(object)) return ControlKind::UpDown;
-  if (auto* widget = qobject_cast<QWidget*>(object)) {
-    if (qobject_cast<QStackedWidget*>(widget->parentWidget())) return ControlKind::TabSheet;
-  }
-  return ControlKind::Other;
-}
-
-void collect(QObject* object, std::vector<Control>& out) {
-  for (QObject* child : object->children()) {
-    if (auto* menu = qobject_cast<QMenu*>(child)) {
-      // A menu is translated through its own action, which carries its title.
-      QAction* action = menu->menuAction();
-      if (!menu->objectName().isEmpty() && action->objectName().isEmpty()) action->setObjectName(menu->objectName());
-      if (!action->objectName().isEmpty()) {
-        out.push_back({action->objectName(), kindOf(action), action->property("tag").toInt(), action});
-      }
-    } else if (auto* action = qobject_cast<QAction*>(child); action && action->menu()) {
-      // A menu's own action was taken with its menu.
-    } else if (!child->objectName().isEmpty()) {
-      const ControlKind kind = kindOf(child);
-      if (kind != ControlKind::Other) out.push_back({child->objectName(), kind, child->property("tag").toInt(), child});
-    }
-    collect(child, out);
-  }
-}
-
-QTabWidget* tabWidgetOf(QWidget* page, int* index) {
-  auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-  auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-  if (tabs) *index = tabs->indexOf(page);
-  return tabs;
-}
-
-// Hints of actions are kept in a property: an action's own tooltip falls
-// back to its text, which would make every caption look like a hint.
-const char* const kActionHint = "hint";
-
-}  // namespace
-
-QString kindName(ControlKind kind) {
-  for (const KindName& k : kKindNames) {
-    if (k.kind == kind) return QString::fromLatin1(k.name);
-  }
-  return QStringLiteral("other");
-}
-
-std::vector<Control> controlRegistry(QObject* window) {
-  std::vector<Control> out;
-  collect(window, out);
-  return out;
-}
-
-QString captionOf(const Control& c) {
-  QObject* o = c.object;
-  if (auto* action = qobject_cast<QAction*>(o)) return action->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(o)) return button->text();
-  if (auto* label = qobject_cast<QLabel*>(o)) return label->text();
-  if (auto* group = qobject_cast<QGroupBox*>(o)) return group->title();
-  if (c.kind == ControlKind::TabSheet) {
-    auto* page = qobject_cast<QWidget*>(o);
-    int index = -1;
-    if (QTabWidget* tabs = tabWidgetOf(page, &index)) return tabs->tabText(index);
-    return page->windowTitle();
-  }
-  return {};
-}
-
-void setCaption(const Control& c, const QString& caption) {
-  QObject* o = c.object;
-  if (auto* action = qobject_cast<QAction*>(o)) {
-    action->setText(caption);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
-    button->setText(caption);
-  } else if (auto* label = qobject_cast<QLabel*>(o)) {
-    label->setText(caption);
-  } else if (auto* group = qobject_cast<QGroupBox*>(o)) {
-    group->setTitle(caption);
-  } else if (c.kind == ControlKind::TabSheet) {
-    auto* page = qobject_cast<QWidget*>(o);
-    int index = -1;
-    if (QTabWidget* tabs = tabWidgetOf(page, &index)) tabs->setTabText(index, caption);
-    page->setWindowTitle(caption);
-  }
-}
-
-QString hintOf(const Control& c) {
-  if (auto* action = qobject_cast<QAction*>(c.object)) return action->property(kActionHint).toString();
-  if (auto* widget = qobject_cast<QWidget*>(c.object)) return widget->toolTip();
-  return {};
-}
-
-void setHint(const Control& c, const QString& hint) {
-  if (auto* action = qobject_cast<QAction*>(c.object)) {
-    action->setProperty(kActionHint, hint);
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-  } else if (auto* widget = qobject_cast<QWidget*>(c.object)) {
-    widget->setToolTip(hint);
-  }
-}
-
-QString interfaceLanguageFile(const QString& programFolder, const QString& code) {
-  const QString file = code.compare(QStringLiteral("vale"), Qt::CaseInsensitive) == 0 ? QStringLiteral("cata") : code;
-  return findFileNoCase(programFolder + QStringLiteral("langs"), file + QStringLiteral(".lng"));
-}
-
-QString noticeLanguageFile(const QString& programFolder, const QString& code) {
-  return findFileNoCase(programFolder + QStringLiteral("langs"), code + QStringLiteral(".lng"));
-}
-
-QString moduleLanguageFile(const QString& programFolder, const QString& code) {
-  return findFileNoCase(programFolder + QStringLiteral("langs"), code + QStringLiteral("_mod.lng"));
-}
-
-base::IniFile readLanguageFile(const QString& path) {
-  base::IniFile ini;
-  if (!path.isEmpty()) base::IniFile::load(path, ini);
-  return ini;
-}
-
-std::optional<QString> codeOfLanguageFile(const QString& fileName) {
-  const QString name = QFileInfo(fileName).fileName();
-  if (!name.endsWith(QStringLiteral(".lng"), Qt::CaseSensitive)) return std::nullopt;
-  return name.left(4);
-}
-
-base::IniFile Idiomaclick(QObject* window, const QString& programFolder, const QString& code,
-                          const std::vector<LanguageHook>& hooks) {
-  const base::IniFile file = readLanguageFile(interfaceLanguageFile(programFolder, code));
-  const QString entradato = file.value(kExtras, QStringLiteral("entradato"));
-  const QString entradatonum = file.value(kExtras, QStringLiteral("entradatonum"));
-  const QString escogelista = file.value(kExtras, QStringLiteral("escogelista"));
-  const std::vector<Control> controls = controlRegistry(window);
-
-  // Captions.
+void captionPass(const std::vector<Control>& controls, const base::IniFile& file) {
   for (const Control& c : controls) {
     const QString caption = captionOf(c);
     bool translate = false;
@@ -228,8 +33,12 @@ base::IniFile Idiomaclick(QObject* window, const QString& programFolder, const Q
     }
     if (translate) setCaption(c, file.value(kCaptions, c.name, caption));
   }
+}
 
-  // Hints.
+void hintPass(const std::vector<Control>& controls, const base::IniFile& file) {
+  const QString entradato = file.value(kExtras, QStringLiteral("entradato"));
+  const QString entradatonum = file.value(kExtras, QStringLiteral("entradatonum"));
+  const QString escogelista = file.value(kExtras, QStringLiteral("escogelista"));
   for (const Control& c : controls) {
     const QString caption = captionOf(c);
     switch (c.kind) {
@@ -242,6 +51,7 @@ base::IniFile Idiomaclick(QObject* window, const QString& programFolder, const Q
         break;
       case ControlKind::TextField:
       case ControlKind::NumberField:
+      case ControlKind::NumericEdit:  // a text field to numira's rules
         if (c.tag == 0) setHint(c, entradato);
         else if (c.tag == 1) setHint(c, entradatonum);
         break;
@@ -261,6 +71,34 @@ base::IniFile Idiomaclick(QObject* window, const QString& programFolder, const Q
       default: break;
     }
   }
+}
+
+}  // namespace
+
+std::vector<Control> controlRegistry(QObject* root) {
+  return widgets::collectControls(root, widgets::Unnamed::Skip);
+}
+
+QString interfaceLanguageFile(const QString& programFolder, const QString& code) {
+  const QString file = code.compare(QStringLiteral("vale"), Qt::CaseInsensitive) == 0 ? QStringLiteral("cata") : code;
+  return base::languageFile(programFolder, file + QStringLiteral(".lng"));
+}
+
+QString noticeLanguageFile(const QString& programFolder, const QString& code) {
+  return base::languageFile(programFolder, code + QStringLiteral(".lng"));
+}
+
+std::optional<QString> codeOfLanguageFile(const QString& fileName) {
+  const QString name = QFileInfo(fileName).fileName();
+  if (!name.endsWith(QStringLiteral(".lng"), Qt::CaseSensitive)) return std::nullopt;
+  return name.left(4);
+}
+
+void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& code,
+                     const std::vector<LanguageHook>& hooks) {
+  const std::vector<Control> controls = controlRegistry(root);
+  captionPass(controls, file);
+  hintPass(controls, file);
 
   for (const LanguageHook& hook : hooks) hook(file, code);
 
@@ -271,6 +109,12 @@ base::IniFile Idiomaclick(QObject* window, const QString& programFolder, const Q
       if (c.name == QStringLiteral("Salirmenu")) setCaption(c, QStringLiteral("Eixir"));
     }
   }
+}
+
+base::IniFile Idiomaclick(QObject* root, const QString& programFolder, const QString& code,
+                          const std::vector<LanguageHook>& hooks) {
+  const base::IniFile file = readLanguageFile(interfaceLanguageFile(programFolder, code));
+  applyLanguageTo(root, file, code, hooks);
   return file;
 }
 
@@ -388,7 +232,7 @@ QString inforText(const QString& programFolder, const QString& code, const QStri
 }
 
 QString informodulos(const QString& programFolder, const QString& code, int launcher) {
-  const base::IniFile file = readLanguageFile(moduleLanguageFile(programFolder, code));
+  const base::IniFile file = readLanguageFile(base::moduleLanguageFile(programFolder, code));
   QStringList keys;
   QString section;
   auto range = [&keys](const QString& stem, int from, int to) {

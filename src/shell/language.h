@@ -8,50 +8,35 @@
 #include <vector>
 
 #include "base/inifile.h"
+#include "base/languagefiles.h"
+#include "widgets/controlwalker.h"
 
 class QObject;
-class QWidget;
 
 namespace numira::shell {
 
-// How the translation passes treat a control. A control's kind comes from
-// its dynamic property "kind" when set (see kindName), else from its class.
-enum class ControlKind {
-  SpeedButton, MenuItem, Action, Label, StaticText, GroupBox, CollapsibleGroupBox, TabSheet, RadioButton,
-  ToolButton, CheckBox, DataCheckBox, TextField, NumberField, List, ListBox, Panel, Grid, Splitter, UpDown,
-  Other,
-};
+// The controls, their kinds and their texts come from the shared walker
+// (widgets/controlwalker.h); the rules below are numira's own.
+using widgets::Control;
+using widgets::ControlKind;
+using widgets::captionOf;
+using widgets::hintOf;
+using widgets::kindName;
+using widgets::setCaption;
+using widgets::setHint;
 
-// The property value that names a kind ("speedbutton", "menuitem", ...).
-QString kindName(ControlKind kind);
-
-struct Control {
-  QString name;
-  ControlKind kind;
-  int tag;
-  QObject* object;
-};
-
-// The window's named controls (widgets and actions) in creation order: a
-// depth-first walk of the object tree. Objects without a name or of kind
-// Other are left out.
-std::vector<Control> controlRegistry(QObject* window);
-
-QString captionOf(const Control& control);
-void setCaption(const Control& control, const QString& caption);
-QString hintOf(const Control& control);
-void setHint(const Control& control, const QString& hint);
-
+// The window's named controls (widgets and actions) in creation order,
+// under any root: the whole window or a page built later.
+std::vector<Control> controlRegistry(QObject* root);
 
 // Language files: "langs/" + code + ".lng" in the program folder. Valencian
-// takes its interface texts from the Catalan file.
+// takes its interface texts from the Catalan file. The launcher hints read
+// the module file of the code as it is (base::moduleLanguageFile).
 QString interfaceLanguageFile(const QString& programFolder, const QString& code);
 QString noticeLanguageFile(const QString& programFolder, const QString& code);
-QString moduleLanguageFile(const QString& programFolder, const QString& code);
 
-// Reads a language file; a missing file reads as empty (every lookup then
-// yields its default).
-base::IniFile readLanguageFile(const QString& path);
+// Reads a language file; a missing one reads as empty (base/languagefiles.h).
+using base::readLanguageFile;
 
 // "Cargar otro...": the code a chosen file stands for (its first four
 // letters), or nothing when its extension is not exactly ".lng".
@@ -62,9 +47,15 @@ std::optional<QString> codeOfLanguageFile(const QString& fileName);
 // after the caption and hint passes.
 using LanguageHook = std::function<void(const base::IniFile& file, const QString& code)>;
 
-// Applies a language to a window: the caption pass, then the hint pass,
-// over the registry in order, then the hooks. Returns the file that was read.
-base::IniFile Idiomaclick(QObject* window, const QString& programFolder, const QString& code,
+// Applies a language file to the controls under `root` (the window, or a
+// page built after the language was applied): the caption pass, then the
+// hint pass, over the registry in order, then the hooks.
+void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& code,
+                     const std::vector<LanguageHook>& hooks = {});
+
+// Reads the interface file of a code and applies it to the controls under
+// `root` (applyLanguageTo). Returns the file that was read.
+base::IniFile Idiomaclick(QObject* root, const QString& programFolder, const QString& code,
                           const std::vector<LanguageHook>& hooks = {});
 
 // The template for translators: captions, hints, exchange hints, the

@@ -129,6 +129,8 @@ void Startup::applyLanguage() {
   if (data_) form_->currency().aplicacambio();
 }
 
+void Startup::applyLanguageTo(QObject* root) { Idiomaclick(root, folder_, settings.idioma); }
+
 void Startup::CatClick(const QString& code) {
   settings.idioma = code;
   if (!base::writeIniKey(folder_ + kSettingsFile, kSettingsSection, QStringLiteral("idioma"), code)) {

@@ -54,6 +54,9 @@ public:
   void CatClick(const QString& code);
   void languageFileChosen(const QString& file);
   void applyLanguage();
+  // Applies the language in use to a part of the window built after it was
+  // applied (a page built when first shown).
+  void applyLanguageTo(QObject* root);
   void CopialenguajeClick();
   // The save dialog of the export; an empty answer is a cancel.
   std::function<QString(const QString& title, const QString& folder, const QString& filter,

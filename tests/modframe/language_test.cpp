@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "base/languagefiles.h"
 #include "modframe/language.h"
 
 namespace {
@@ -41,7 +42,8 @@ TEST(ModuleLanguage, EachModuleOpensTheFileOfItsCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " in module " + std::to_string(static_cast<int>(c.module)));
-    const QString path = moduleLanguageFile(folder.path(), c.module, QString::fromLatin1(c.code));
+    const QString path =
+        numira::base::moduleLanguageFile(folder.path(), moduleLanguageName(c.module, QString::fromLatin1(c.code)));
     EXPECT_EQ(path.isEmpty() ? QString() : QFileInfo(path).fileName(), QString::fromLatin1(c.file));
   }
 }

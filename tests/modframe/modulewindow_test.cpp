@@ -124,6 +124,28 @@ TEST(ModuleWindowLanguage, RulesApplyToAFixtureWindowByKindAndTag) {
   EXPECT_FALSE(group->expandedGlyph().isEmpty());
 }
 
+TEST(ModuleWindowLanguage, APageFilledLaterIsTranslatedAlone) {
+  Harness h(Module::Estadistica);
+  QWidget* sheet = h.window.page(QStringLiteral("TabSheet2"));
+  QWidget* other = h.window.page(QStringLiteral("TabSheet1"));
+  const QString otherCaption = other->windowTitle();
+  auto* label = new QLabel(QStringLiteral("Nombre"), sheet);
+  label->setProperty("tag", 5);
+  NumericEdit* edit = h.addEdit("TabSheet2", 0, 2);
+  auto* outside = new QLabel(QStringLiteral("Nombre"), other);
+  outside->setProperty("tag", 5);
+
+  const auto file = numira::base::IniFile::parse(
+      "[ESTADISTICA]\nl5=Nom\nestadistica1=Taula\nestadistica2=Altra\n[INFOR]\nvalorinput=Escriu\n");
+  applyTranslationPass(sheet, Module::Estadistica, file);
+  applyPageCaptions(sheet, Module::Estadistica, file);
+  EXPECT_EQ(label->text(), QStringLiteral("Nom"));
+  EXPECT_EQ(edit->toolTip(), QStringLiteral("Escriu"));
+  EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Taula"));
+  EXPECT_EQ(outside->text(), QStringLiteral("Nombre"));
+  EXPECT_EQ(other->windowTitle(), otherCaption);
+}
+
 TEST(ModuleWindowLanguage, WindowTakesTitleAndTabsFromTheModuleFile) {
   struct Case {
     Module module;

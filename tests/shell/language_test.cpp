@@ -160,6 +160,26 @@ TEST(Language, ExportTemplate) {
             (QStringList{"==========", "[INFOR]", "==========", "==========", "[FIELDS]", "=========="}));
 }
 
+TEST(Language, APageBuiltLaterTakesTheLanguageInUse) {
+  Fixture f;
+  auto* page = new QWidget(&f.root);
+  page->setObjectName("Pagina");
+  auto* mean = new QLabel("Media", page);
+  mean->setObjectName("media");
+  auto* value = new QLineEdit(page);
+  value->setObjectName("valor9");
+  value->setProperty("tag", 1);
+  const auto file = numira::base::IniFile::parse(
+      "[CAPTIONS]\nmedia=Mean\ntitulo=Title\n[EXTRAS]\nentradatonum=Type a number\n");
+  applyLanguageTo(page, file, "vale");
+  EXPECT_EQ(mean->text(), "Mean");
+  EXPECT_EQ(mean->toolTip(), "Mean");
+  EXPECT_EQ(value->toolTip(), "Type a number");
+  // The rest of the window is left as it was.
+  EXPECT_EQ(f.child<QLabel>("titulo")->text(), QString::fromUtf8("Título"));
+  EXPECT_EQ(f.child<QToolButton>("Salir")->text(), "Salir");
+}
+
 TEST(Language, ChosenFilesNoticesAndLauncherHints) {
   const std::pair<const char*, std::optional<QString>> files[] = {
       {"/x/englnuevo.lng", QString("engl")},
