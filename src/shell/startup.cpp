@@ -45,7 +45,7 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   form_->onLanguageFileChosen = [this](const QString& file) { languageFileChosen(file); };
   form_->onExportLanguage = [this] { CopialenguajeClick(); };
   // A page built later takes the language in use.
-  form_->translatePage = [this](QWidget* page) { Idiomaclick(page, folder_, settings.idioma); };
+  form_->translatePage = [this](QWidget* page) { applyLanguageTo(page); };
   if (!chooseSaveFile) {
     chooseSaveFile = [this](const QString& title, const QString& folder, const QString& filter,
                             const QString& proposed) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "base/inifile.h"
@@ -169,6 +170,32 @@ TEST(Startup, ChoosingLanguages) {
   EXPECT_NE(std::find(first.begin(), first.end(), "Vista1=View"), first.end());
   EXPECT_EQ(s.services.notices.back(), "Template ready");
   EXPECT_EQ(saves, (QStringList{"Lista1.txt", "Lista1.txt"}));
+}
+
+// Pages are built when first shown: one built after the language was chosen
+// still speaks it, and the template names the controls of pages never shown.
+TEST(Startup, PagesBuiltLaterTakeTheLanguageInUse) {
+  Started s;
+  QDir(s.dir.path()).mkpath("langs");
+  QFile f(s.folder + "langs/engl.lng");
+  f.open(QIODevice::WriteOnly);
+  f.write("[CAPTIONS]\nTabSheet1=Calendar\nTabPlaning=Planner\n");
+  f.close();
+  s.startup->CatClick("engl");
+  EXPECT_EQ(s.form->findChild<QWidget*>("Pagecontrol2"), nullptr);
+
+  s.form->show();
+  s.form->setView(numira::shell::View::Extended);
+  s.form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(6);  // "Fechas"
+  auto* dates = s.form->findChild<QTabWidget*>("Pagecontrol2");
+  ASSERT_NE(dates, nullptr);
+  EXPECT_EQ(dates->tabText(0), "Calendar");
+  EXPECT_EQ(dates->tabText(1), "Planner");
+
+  s.startup->chooseSaveFile = [](const QString&, const QString&, const QString&, const QString&) { return QString(); };
+  s.startup->CopialenguajeClick();
+  const auto& lines = s.calc->state().Memo1;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Tabtelef=Correo"), lines.end());  // the page "Direcciones"
 }
 
 TEST(Startup, ASecondStartBringsTheWindowBack) {
