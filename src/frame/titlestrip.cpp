@@ -33,7 +33,7 @@ TitleStrip::TitleStrip(const QString& name, const TitleStripLook& look, QWidget*
   buttons_->setProperty("tag", 0);
   buttonRow_ = new QHBoxLayout(buttons_);
   buttonRow_->setContentsMargins(0, 0, 0, 0);
-  buttonRow_->setSpacing(look.spacing);
+  buttonRow_->setSpacing(look.buttonSpacing);
 
   auto* row = new QHBoxLayout;
   row->setContentsMargins(look.margins);

@@ -20,7 +20,8 @@ struct TitleStripLook {
   QString surfaceName;  // the painted background (a name the print view and the skins find it by)
   QString buttonsName;  // the box of title buttons; empty: unnamed
   QMargins margins;     // around the status label and the buttons
-  int spacing = 1;
+  int spacing = 1;        // between the status label and the buttons
+  int buttonSpacing = 1;  // between the buttons
 };
 
 // The title strip of a frameless window: a painted background, the status
