@@ -23,6 +23,7 @@
 
 #include "table/table.h"
 #include "table/tablemodel.h"
+#include "shell/keymap.h"
 #include "shell/language.h"
 #include "shell/style.h"
 
@@ -282,7 +283,7 @@ CurrencyDisplay::CurrencyDisplay(calc::Calculator& calc, base::Services& service
 CurrencyDisplay::~CurrencyDisplay() { calc_.onPasaacalculadora = nullptr; }
 
 void CurrencyDisplay::buildActions() {
-  auto make = [this](const char* name, QActionGroup* group, Qt::Key key) {
+  auto make = [this](const char* name, QActionGroup* group, KeyAction key) {
     const Text& t = textOf(name);
     auto* action = new QAction(qs(t.caption), this);
     action->setObjectName(QString::fromLatin1(name));
@@ -290,19 +291,19 @@ void CurrencyDisplay::buildActions() {
     action->setActionGroup(group);
     // The function keys reach the window's key handler; the shortcut is
     // shown in the menus and works while a menu is open.
-    action->setShortcut(QKeySequence(key));
+    action->setShortcut(QKeySequence(shortcutOf(key)));
     action->setShortcutContext(Qt::WidgetShortcut);
     return action;
   };
   editGroup_ = new QActionGroup(this);
   editGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  Pesetas2 = make("Pesetas2", editGroup_, Qt::Key_F2);
-  Euros2 = make("Euros2", editGroup_, Qt::Key_F3);
-  Calculadora1 = make("Calculadora1", editGroup_, Qt::Key_F4);
+  Pesetas2 = make("Pesetas2", editGroup_, KeyAction::ModeLocal);
+  Euros2 = make("Euros2", editGroup_, KeyAction::ModeEuro);
+  Calculadora1 = make("Calculadora1", editGroup_, KeyAction::ModeCalculator);
   popupGroup_ = new QActionGroup(this);
   popupGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  Pesetas1 = make("Pesetas1", popupGroup_, Qt::Key_F2);
-  Euros1 = make("Euros1", popupGroup_, Qt::Key_F3);
+  Pesetas1 = make("Pesetas1", popupGroup_, KeyAction::ModeLocal);
+  Euros1 = make("Euros1", popupGroup_, KeyAction::ModeEuro);
   Euros2->setChecked(true);
   Euros1->setChecked(true);
 

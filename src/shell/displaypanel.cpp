@@ -1,5 +1,6 @@
 #include "displaypanel.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/currency.h"
+#include "shell/toolstrip.h"
 #include "widgets/guard.h"
 
 namespace numira::shell {
@@ -232,6 +234,32 @@ bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
     }
   });
   return consumed || frame::SkinSurface::eventFilter(watched, event);
+}
+
+QMenu* DisplayPanel::buildDisplayMenu(ToolStrip& menus, CurrencyDisplay& currency) {
+  menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("PopupMenu1"));
+  struct Entry {
+    const char* name;
+    const char* caption;
+    QAction* view;
+  };
+  const Entry entries[] = {
+      {"Estandar2", "Estándar", menus.estandard1},
+      {"Extendida2", "Extendida", menus.extendida1},
+      {"Compacta2", "Compacta", menus.compacta1},
+      {"Minimizada2", "Iconizada", menus.minimizada1},
+  };
+  for (const Entry& entry : entries) {
+    auto* action = menu_->addAction(QString::fromUtf8(entry.caption));
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setProperty("tag", 0);
+    connect(action, &QAction::triggered, entry.view, &QAction::trigger);
+  }
+  menu_->addSeparator();
+  menu_->addAction(currency.Pesetas1);
+  menu_->addAction(currency.Euros1);
+  return menu_;
 }
 
 void DisplayPanel::PantaeClick() { Pantae->setFocus(Qt::MouseFocusReason); }

@@ -12,6 +12,7 @@ class QMenu;
 namespace numira::shell {
 
 class CurrencyDisplay;
+class ToolStrip;
 
 // The display strip `Imagef4`: the display panel `displays` with the euro
 // display `Pantae` (the side displays of calculator mode along its top),
@@ -31,8 +32,9 @@ public:
   // The display keys and typing go to: Pantap in local-currency input.
   QLineEdit* activeDisplay() const;
 
-  // The display menu `PopupMenu1`, opened by a double click on a display.
-  void setDisplayMenu(QMenu* menu) { menu_ = menu; }
+  // The display menu `PopupMenu1`, opened by a double click on a display:
+  // the four views and the two currency entries.
+  QMenu* buildDisplayMenu(ToolStrip& menus, CurrencyDisplay& currency);
 
   void render();
 

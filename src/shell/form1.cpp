@@ -123,7 +123,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
     services_.message("Error en expresión");
   };
   qApp->installEventFilter(keys_);
-  buildPopupMenu();
+  PopupMenu1 = Imagef4->buildDisplayMenu(*ToolBar1, *currency_);
   connectMenus();
   registerNumericBox(currency_->Cajacambio->cambio, false);
   registerNumericBox(currency_->Cajacambio->cambiop, false);
@@ -205,32 +205,6 @@ void TForm1::buildTitleStrip() {
                                           widgets::glyphIcon(widgets::Glyph::Close, light), QSize(24, 20));
   connect(salir2, &QToolButton::clicked, this, [this] { salirclic(); });
   title_->setFixedHeight(kTitleHeight);
-}
-
-void TForm1::buildPopupMenu() {
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  struct PopupEntry {
-    const char* name;
-    const char* caption;
-    QAction* view;
-  };
-  const PopupEntry popupEntries[] = {
-      {"Estandar2", "Estándar", ToolBar1->estandard1},
-      {"Extendida2", "Extendida", ToolBar1->extendida1},
-      {"Compacta2", "Compacta", ToolBar1->compacta1},
-      {"Minimizada2", "Iconizada", ToolBar1->minimizada1},
-  };
-  for (const PopupEntry& entry : popupEntries) {
-    auto* action = PopupMenu1->addAction(QString::fromUtf8(entry.caption));
-    action->setObjectName(QString::fromLatin1(entry.name));
-    action->setProperty("tag", 0);
-    connect(action, &QAction::triggered, entry.view, &QAction::trigger);
-  }
-  PopupMenu1->addSeparator();
-  PopupMenu1->addAction(currency_->Pesetas1);
-  PopupMenu1->addAction(currency_->Euros1);
-  Imagef4->setDisplayMenu(PopupMenu1);
 }
 
 void TForm1::connectMenus() {
@@ -428,22 +402,11 @@ QString TForm1::skinName() const { return skin_->skinName(); }
 void TForm1::setTransparency(int index) { skin_->Transparente1Click(index); }
 int TForm1::transparency() const { return skin_->transparency(); }
 
-bool TForm1::stayOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool TForm1::stayOnTop() const { return views_->stayOnTop(); }
 
 void TForm1::setStayOnTop(bool on) {
-  if (on && stayOnTopAllowed && !stayOnTopAllowed()) {
-    ToolBar1->Siemprevisible2->setChecked(stayOnTop());
-    services_.notice("Su sistema no permite esta función (unsuported)");
-    return;
-  }
-  if (on != stayOnTop()) {
-    // Changing the flag takes the window down; it comes back where it was.
-    const bool shown = isVisible();
-    const bool minimized = isMinimized();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) minimized ? showMinimized() : show();
-  }
-  ToolBar1->Siemprevisible2->setChecked(on);
+  views_->stayOnTopAllowed = stayOnTopAllowed;
+  if (!views_->setStayOnTop(on)) services_.notice("Su sistema no permite esta función (unsuported)");
 }
 
 void TForm1::Siemprevisible2Click() {

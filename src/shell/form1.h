@@ -126,7 +126,6 @@ protected:
 
 private:
   void buildTitleStrip();
-  void buildPopupMenu();
   void connectMenus();
   void pageBuilt(Page* page);
 

@@ -123,6 +123,25 @@ void WindowViews::finishView(View view) {
   }
 }
 
+bool WindowViews::stayOnTop() const { return p_.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+bool WindowViews::setStayOnTop(bool on) {
+  if (on && stayOnTopAllowed && !stayOnTopAllowed()) {
+    p_.menus->Siemprevisible2->setChecked(stayOnTop());
+    return false;
+  }
+  QWidget* window = p_.window;
+  if (on != stayOnTop()) {
+    // Changing the flag takes the window down; it comes back where it was.
+    const bool shown = window->isVisible();
+    const bool minimized = window->isMinimized();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) minimized ? window->showMinimized() : window->show();
+  }
+  p_.menus->Siemprevisible2->setChecked(on);
+  return true;
+}
+
 void WindowViews::cierralista() {
   if (p_.fold->Despliega2->isChecked()) {
     p_.fold->Despliega2->setChecked(false);

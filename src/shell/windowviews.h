@@ -62,6 +62,12 @@ public:
   void botonesClick(QAbstractButton* button);
   void SpeedButtonSIClick();
 
+  // Keeps the window above the others (`Siemprevisible2`); false, and
+  // nothing changes, where the window system does not allow it.
+  bool setStayOnTop(bool on);
+  bool stayOnTop() const;
+  std::function<bool()> stayOnTopAllowed;
+
   // The compact view writes its notice into the status line.
   std::function<void(const QString&)> setStatus;
 
