@@ -201,6 +201,22 @@ TEST_F(Form1Test, NumericBoxesGetTheirCharacterAndTheCalculatorUndoesItsReaction
   }
 }
 
+// A numeric box is told apart before the calculator reacts: keys that would
+// post or evaluate the expression line leave the history as it was.
+TEST_F(Form1Test, KeysTypedIntoANumericBoxNeverReachTheExpression) {
+  click({"nume2", "opemas", "nume3"});
+  const QStringList before = history();
+  auto* box = new QLineEdit(&form);
+  form.registerNumericBox(box, false);
+  QTest::keyClicks(box, QStringLiteral("5="));
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(history(), before);
+  EXPECT_EQ(box->text(), "5=");
+  EXPECT_TRUE(services.notices.empty());
+  delete box;
+}
+
 TEST_F(Form1Test, DecimalsListAndRequiredBoxSetTheMask) {
   struct Case {
     int index;
