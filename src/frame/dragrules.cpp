@@ -16,7 +16,7 @@ QPoint snapToEdges(const QRect& window, const QRect& screen, int distance) {
 
 int draggedWidth(int width, int offset, int minimum) {
   if (width < minimum) return width;
-  return std::max(minimum, width + offset);
+  return std::max(1, width + offset);
 }
 
 }  // namespace numira::frame

@@ -31,8 +31,9 @@ private:
 QPoint snapToEdges(const QRect& window, const QRect& screen, int distance = 10);
 
 // The width a width grip gives while dragging: nothing changes while the
-// window is narrower than `minimum`; otherwise it grows by `offset`, never
-// below `minimum`.
+// window is narrower than `minimum`; otherwise it grows by `offset` (one
+// step may take it below `minimum`, where the grip's release rule decides),
+// never below 1 pixel.
 int draggedWidth(int width, int offset, int minimum);
 
 }  // namespace numira::frame

@@ -212,6 +212,7 @@ bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
   widgets::guarded("displays", [&] {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
         if (watched == Pantae) {
           PantaeClick();
           if (!calc_.state().calculatorMode()) currency_.indieClick();

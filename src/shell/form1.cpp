@@ -126,7 +126,6 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   PopupMenu1 = Imagef4->buildDisplayMenu(*ToolBar1, *currency_);
   connectMenus();
   registerNumericBox(currency_->Cajacambio->cambio, false);
-  registerNumericBox(currency_->Cajacambio->cambiop, false);
 
   // The surfaces a left press drags the window by.
   for (QWidget* surface : std::initializer_list<QWidget*>{title_, title_->surface(), Estado, ToolBar1, Imagef4,
@@ -314,7 +313,11 @@ bool TForm1::runKey(KeyCommand command) {
       case KeyAction::ModeLocal: currency_->indipClick(); break;
       case KeyAction::ModeEuro: currency_->indieClick(); break;
       case KeyAction::ModeCalculator: currency_->calClick(); break;
-      default: used = false; break;  // views and stay-on-top are window shortcuts
+      case KeyAction::ViewStandard: views_->Estandard1Click(); break;
+      case KeyAction::ViewExtended: views_->Extendida1Click(); break;
+      case KeyAction::ViewCompact: views_->Compacta1Click(); break;
+      case KeyAction::ViewIconized: views_->Minimizada1Click(); break;
+      case KeyAction::StayOnTop: Siemprevisible2Click(); break;
     }
   });
   return used;

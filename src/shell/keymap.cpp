@@ -33,8 +33,8 @@ constexpr KeyBinding kBindings[] = {
     typed('\x1b', {A::Clear}),
     typed('(', {A::OpenBracket}),
     typed(')', {A::CloseBracket}),
-    // Keys of the keypad's menus; the first key of an action is the one its
-    // menu entry shows.
+    // Keys that act only while the keypad is shown, the view keys among
+    // them; the first key of an action is the one its menu entry shows.
     pressed(Qt::Key_Delete, {A::Clear}, KeyScope::Keypad),
     pressed(Qt::Key_F5, {A::FontLarge}, KeyScope::Keypad),
     pressed(Qt::Key_F6, {A::FontMedium}, KeyScope::Keypad),
@@ -44,11 +44,11 @@ constexpr KeyBinding kBindings[] = {
     pressed(Qt::Key_F3, {A::ModeEuro}, KeyScope::Keypad),
     pressed(Qt::Key_PageDown, {A::ModeEuro}, KeyScope::Keypad),
     pressed(Qt::Key_F4, {A::ModeCalculator}, KeyScope::Keypad),
-    pressed(Qt::Key_F9, {A::ViewStandard}, KeyScope::Window),
-    pressed(Qt::Key_F10, {A::ViewExtended}, KeyScope::Window),
-    pressed(Qt::Key_F11, {A::ViewCompact}, KeyScope::Window),
-    pressed(Qt::Key_F12, {A::ViewIconized}, KeyScope::Window),
-    pressed(Qt::Key_F8, {A::StayOnTop}, KeyScope::Window),
+    pressed(Qt::Key_F9, {A::ViewStandard}, KeyScope::Keypad),
+    pressed(Qt::Key_F10, {A::ViewExtended}, KeyScope::Keypad),
+    pressed(Qt::Key_F11, {A::ViewCompact}, KeyScope::Keypad),
+    pressed(Qt::Key_F12, {A::ViewIconized}, KeyScope::Keypad),
+    pressed(Qt::Key_F8, {A::StayOnTop}, KeyScope::Keypad),
 };
 
 constexpr KeypadButton kMainPad[] = {

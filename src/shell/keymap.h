@@ -30,7 +30,7 @@ struct KeyCommand {
 enum class KeyScope {
   Calculator,  // whenever the window, or a numeric box in it, has the key
   Keypad,      // only while the keypad is shown
-  Window,      // window-wide shortcut, pressed without modifiers
+  Window,      // window-wide, whatever is shown (no key has it today)
 };
 
 // One keyboard key: a character typed, or a key that types nothing.

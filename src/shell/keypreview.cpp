@@ -1,7 +1,11 @@
 #include "keypreview.h"
 
 #include <QCoreApplication>
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -20,6 +24,13 @@ KeyPreview::~KeyPreview() {
 void KeyPreview::registerNumericBox(QWidget* box, bool keepsDot) {
   numericBoxes_.insert(box, keepsDot);
   connect(box, &QObject::destroyed, this, [this, box] { numericBoxes_.remove(box); });
+}
+
+bool KeyPreview::takesText(const QWidget* target) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(target)) return !line->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(target)) return !text->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(target)) return !plain->isReadOnly();
+  return qobject_cast<const QAbstractSpinBox*>(target) != nullptr;
 }
 
 std::optional<bool> KeyPreview::numericBoxOf(QWidget* widget) const {
@@ -42,11 +53,13 @@ bool KeyPreview::keyPress(QWidget* target, QKeyEvent& event) {
 
   if (!keepsDot) {
     const KeyBinding* binding = actionForKey(event.key(), event.text(), event.modifiers());
-    if (binding == nullptr || binding->scope == KeyScope::Window) return false;
+    if (binding == nullptr) return false;
     if (binding->scope == KeyScope::Keypad && !(keypadShown && keypadShown())) return false;
     bool used = false;
     widgets::guarded("numeKeyPress", [&] { used = run && run(binding->command); }, onFault);
-    return used;
+    // The calculator sees every key first; a field one types into still
+    // receives it.
+    return used && !takesText(target);
   }
 
   // A numeric box: the box is told apart before the calculator reacts; the

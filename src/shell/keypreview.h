@@ -15,7 +15,7 @@ namespace numira::shell {
 
 // The calculator's key preview for the whole window: an application-wide
 // filter, so the calculator sees every key of the window before the
-// control with the focus. A key typed into a registered numeric box of
+// control with the focus; a field one types into still receives it. A key typed into a registered numeric box of
 // another page goes to the box: the calculator only resets its entry
 // (`nonumeros`) and hands back the character the box receives.
 class KeyPreview : public QObject {
@@ -39,6 +39,8 @@ public:
 private:
   bool keyPress(QWidget* target, QKeyEvent& event);
   std::optional<bool> numericBoxOf(QWidget* widget) const;
+  // A control one types text into (an editable field, text box or spin box).
+  static bool takesText(const QWidget* target);
 
   QWidget* window_;
   calc::Calculator& calc_;

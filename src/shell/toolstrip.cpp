@@ -22,10 +22,11 @@ void nameControl(QObject* control, const char* name, int tag = 0) {
   control->setProperty("tag", tag);
 }
 
-QAction* makeAction(QWidget* owner, const char* name, const char* caption, KeyAction key) {
+// A view action of the window. Its key is not a shortcut: the key preview
+// runs it, only while the keypad is shown, so each key is bound once.
+QAction* makeAction(QWidget* owner, const char* name, const char* caption) {
   auto* action = new QAction(QString::fromUtf8(caption), owner);
   nameControl(action, name);
-  action->setShortcut(QKeySequence(shortcutOf(key)));
   owner->addAction(action);
   return action;
 }
@@ -40,10 +41,10 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
   setMovable(false);
 
   // The view actions and their keys work in the whole window.
-  estandard1 = makeAction(window, "estandard1", "Estándar", KeyAction::ViewStandard);
-  extendida1 = makeAction(window, "extendida1", "Extendida", KeyAction::ViewExtended);
-  compacta1 = makeAction(window, "compacta1", "Compacta", KeyAction::ViewCompact);
-  minimizada1 = makeAction(window, "minimizada1", "Iconizada", KeyAction::ViewIconized);
+  estandard1 = makeAction(window, "estandard1", "Estándar");
+  extendida1 = makeAction(window, "extendida1", "Extendida");
+  compacta1 = makeAction(window, "compacta1", "Compacta");
+  minimizada1 = makeAction(window, "minimizada1", "Iconizada");
   Saliraction = new QAction(QStringLiteral("Salir"), window);
   nameControl(Saliraction, "Saliraction");
   window->addAction(Saliraction);
@@ -62,12 +63,13 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
     const char* name;
     const char* caption;
     QAction* action;
+    KeyAction key;
   };
   const ViewEntry viewEntries[] = {
-      {"Estandardmenu", "Estándar", estandard1},
-      {"Extendidamenu", "Extendida", extendida1},
-      {"Compactamenu", "Compacta", compacta1},
-      {"Minimizadamenu", "Iconizada", minimizada1},
+      {"Estandardmenu", "Estándar", estandard1, KeyAction::ViewStandard},
+      {"Extendidamenu", "Extendida", extendida1, KeyAction::ViewExtended},
+      {"Compactamenu", "Compacta", compacta1, KeyAction::ViewCompact},
+      {"Minimizadamenu", "Iconizada", minimizada1, KeyAction::ViewIconized},
   };
   auto* viewGroup = new QActionGroup(this);
   int number = 0;
@@ -75,8 +77,9 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
     auto* item = vista->addAction(QString::fromUtf8(entry.caption));
     nameControl(item, entry.name);
     item->setCheckable(true);
-    // The key is the view action's; the entry only shows it.
-    item->setShortcut(entry.action->shortcut());
+    // The entry shows the view's key; the key itself reaches the window's
+    // key preview (the shortcut only acts inside the open menu).
+    item->setShortcut(QKeySequence(shortcutOf(entry.key)));
     item->setShortcutContext(Qt::WidgetShortcut);
     viewGroup->addAction(item);
     viewMenu[number++] = item;
@@ -87,7 +90,7 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
   nameControl(Siemprevisible2, "Siemprevisible2");
   Siemprevisible2->setCheckable(true);
   Siemprevisible2->setShortcut(QKeySequence(shortcutOf(KeyAction::StayOnTop)));
-  window->addAction(Siemprevisible2);  // F8 anywhere in the window
+  Siemprevisible2->setShortcutContext(Qt::WidgetShortcut);  // F8 reaches the key preview
   // The languages live under the view menu so the strip stays narrow
   // enough for the standard view.
   vista->addSeparator();

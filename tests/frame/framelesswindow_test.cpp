@@ -97,7 +97,7 @@ TEST(FramelessWindow, WidthGripFollowsThePressPointOrThePointer) {
     int moveTo;
     int want;
   };
-  const Case cases[] = {{true, 620, 45, 740}, {false, 1, 45, 745}, {true, 620, -300, 620}};
+  const Case cases[] = {{true, 620, 45, 740}, {false, 1, 45, 745}, {true, 620, -300, 395}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moveTo);
     Window window(FrameBehaviour{});

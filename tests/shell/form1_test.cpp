@@ -217,6 +217,32 @@ TEST_F(Form1Test, KeysTypedIntoANumericBoxNeverReachTheExpression) {
   delete box;
 }
 
+// A field one types text into receives every key; the calculator sees the
+// key first, as everywhere in the window. Only registered numeric boxes
+// (`cambio`, not the factor in use `cambiop`) keep the calculator out.
+TEST_F(Form1Test, TextFieldsReceiveTheirKeys) {
+  auto* moneda = control<QLineEdit>("moneda");
+  moneda->clear();
+  QTest::keyClicks(moneda, QStringLiteral("Suiza - Francos 2"));
+  QTest::keyClick(moneda, Qt::Key_Backspace);
+  EXPECT_EQ(moneda->text(), "Suiza - Francos ");
+
+  click({"cancelar"});
+  auto* cambiop = control<QLineEdit>("cambiop");
+  cambiop->clear();
+  QTest::keyClicks(cambiop, QStringLiteral("1.5"));
+  EXPECT_EQ(cambiop->text(), "1.5");
+  EXPECT_EQ(text("Pantae"), "1,5");
+}
+
+// Only a left press on a display chooses it.
+TEST_F(Form1Test, ARightClickOnADisplayIsNoClick) {
+  QTest::mouseClick(control<QWidget>("Pantap"), Qt::RightButton);
+  EXPECT_EQ(calc.mode(), calc::DisplayMode::Euro);
+  QTest::mouseClick(control<QWidget>("Pantap"), Qt::LeftButton);
+  EXPECT_EQ(calc.mode(), calc::DisplayMode::Local);
+}
+
 TEST_F(Form1Test, DecimalsListAndRequiredBoxSetTheMask) {
   struct Case {
     int index;

@@ -73,13 +73,14 @@ TEST(KeyMap, KeyboardKeysRunTheirActions) {
       {Qt::Key_F3, "", kNone, KeyCommand{A::ModeEuro}, KeyScope::Keypad},
       {Qt::Key_PageDown, "", kNone, KeyCommand{A::ModeEuro}, KeyScope::Keypad},
       {Qt::Key_F4, "", kNone, KeyCommand{A::ModeCalculator}, KeyScope::Keypad},
-      // Window-wide shortcuts: the bare key only.
-      {Qt::Key_F9, "", kNone, KeyCommand{A::ViewStandard}, KeyScope::Window},
-      {Qt::Key_F10, "", kNone, KeyCommand{A::ViewExtended}, KeyScope::Window},
-      {Qt::Key_F11, "", kNone, KeyCommand{A::ViewCompact}, KeyScope::Window},
-      {Qt::Key_F12, "", kNone, KeyCommand{A::ViewIconized}, KeyScope::Window},
-      {Qt::Key_F8, "", kNone, KeyCommand{A::StayOnTop}, KeyScope::Window},
-      {Qt::Key_F9, "", Qt::ShiftModifier, std::nullopt},
+      // The view keys and stay-on-top act, like every function key, only
+      // while the keypad is shown.
+      {Qt::Key_F9, "", kNone, KeyCommand{A::ViewStandard}, KeyScope::Keypad},
+      {Qt::Key_F10, "", kNone, KeyCommand{A::ViewExtended}, KeyScope::Keypad},
+      {Qt::Key_F11, "", kNone, KeyCommand{A::ViewCompact}, KeyScope::Keypad},
+      {Qt::Key_F12, "", kNone, KeyCommand{A::ViewIconized}, KeyScope::Keypad},
+      {Qt::Key_F8, "", kNone, KeyCommand{A::StayOnTop}, KeyScope::Keypad},
+      {Qt::Key_F9, "", Qt::ShiftModifier, KeyCommand{A::ViewStandard}, KeyScope::Keypad},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QKeyCombination(c.modifiers, Qt::Key(c.key)).toCombined());

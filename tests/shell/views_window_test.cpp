@@ -424,12 +424,49 @@ TEST_F(ViewsWindowTest, FoldKeys) {
   QTest::mouseClick(control<QAbstractButton>("bnotas"), Qt::LeftButton);  // closes the history box
   EXPECT_FALSE(control<QAbstractButton>("Despliega2")->isChecked());
   EXPECT_TRUE(control<QWidget>("Panel1")->isAncestorOf(memobox));
+  // Back in its own place: below the mode keys, above the rounding group.
+  EXPECT_LT(control<QWidget>("Panelconver")->geometry().bottom(), memobox->geometry().top());
+  EXPECT_LT(memobox->geometry().bottom(), control<QWidget>("GroupDecimales")->geometry().top());
 
   auto* constants = control<QWidget>("Panelctes");
   QTest::mouseClick(control<QAbstractButton>("Despliega3"), Qt::LeftButton);
   EXPECT_EQ(constants->height(), 380);
   QTest::mouseClick(control<QAbstractButton>("Despliega3"), Qt::LeftButton);
   EXPECT_EQ(constants->height(), 123);
+}
+
+// Function keys, the view keys among them, act only while the keypad is
+// shown; each is bound once, so closing a menu with Esc leaves them working.
+TEST_F(ViewsWindowTest, FunctionKeysActWhileTheKeypadIsShown) {
+  QWidget* labelinf = control<QWidget>("Labelinf");
+  form.setView(View::Extended);
+  QTest::mouseClick(control<QAbstractButton>("Despliega1"), Qt::LeftButton);  // folds the keypad away
+  QTest::keyClick(labelinf, Qt::Key_F11);
+  EXPECT_EQ(form.vistaactual(), 2);
+  QTest::mouseClick(control<QAbstractButton>("Despliega1"), Qt::LeftButton);
+  QTest::keyClick(labelinf, Qt::Key_F11);
+  EXPECT_EQ(form.vistaactual(), 3);
+
+  auto* vista = control<QMenu>("Vista1");
+  vista->popup(form.mapToGlobal(QPoint(40, 60)));
+  QTest::keyClick(vista, Qt::Key_Escape);
+  for (auto [key, view] : {std::pair{Qt::Key_F10, 2}, std::pair{Qt::Key_F9, 1}, std::pair{Qt::Key_F10, 2}}) {
+    SCOPED_TRACE(view);
+    QTest::keyClick(labelinf, key);
+    EXPECT_EQ(form.vistaactual(), view);
+  }
+}
+
+// Released narrower than 620 after a drag of the handle: the extended view.
+TEST_F(ViewsWindowTest, DraggingTheWidthHandleNarrowGivesTheExtendedView) {
+  form.setView(View::Extended);
+  const QSize extended = form.size();
+  auto* handle = control<QWidget>("Image3");
+  QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(2, 20));
+  QTest::mouseMove(handle, QPoint(2 - (extended.width() - 500), 20));
+  EXPECT_EQ(form.width(), 500);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(2 - (extended.width() - 500), 20));
+  EXPECT_EQ(form.size(), extended);
 }
 
 TEST_F(ViewsWindowTest, StatusLineShowsTheHintUnderTheMouse) {
