@@ -301,7 +301,8 @@ void CurrencyDisplay::buildActions() {
   Euros2 = make("Euros2", editGroup_, KeyAction::ModeEuro);
   Calculadora1 = make("Calculadora1", editGroup_, KeyAction::ModeCalculator);
   popupGroup_ = new QActionGroup(this);
-  popupGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  // The pop-up names the two currencies only: in calculator mode neither is marked.
+  popupGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   Pesetas1 = make("Pesetas1", popupGroup_, KeyAction::ModeLocal);
   Euros1 = make("Euros1", popupGroup_, KeyAction::ModeEuro);
   Euros2->setChecked(true);
@@ -608,11 +609,10 @@ void CurrencyDisplay::render() {
 
   QAction* entry = mode == DisplayMode::Local ? Pesetas2 : mode == DisplayMode::Calculator ? Calculadora1 : Euros2;
   if (!entry->isChecked()) entry->setChecked(true);
-  // Calculator mode leaves the pop-up's entries as they were.
-  if (mode != DisplayMode::Calculator) {
-    QAction* popup = mode == DisplayMode::Local ? Pesetas1 : Euros1;
-    if (!popup->isChecked()) popup->setChecked(true);
-  }
+  // The pop-up marks the currency in use; in calculator mode neither.
+  Pesetas1->setChecked(mode == DisplayMode::Local);
+  Euros1->setChecked(mode == DisplayMode::Euro);
+
 
   if (!Cajacambio->cambiop->isModified()) setTextIfChanged(Cajacambio->cambiop, qs(calc_.state().cambiop));
 }

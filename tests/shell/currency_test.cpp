@@ -178,12 +178,12 @@ TEST_F(CurrencyTest, ExactlyOneKeyDownAndOneEntryChecked) {
   };
   const Case cases[] = {
       {"pesetas", "pesetas", "Indip", "Pesetas2", "Pesetas1"},
-      {"cal", "cal", "indic", "Calculadora1", "Pesetas1"},  // the pop-up keeps its entry
+      {"cal", "cal", "indic", "Calculadora1", ""},  // the pop-up marks no currency
       {"euros", "euros", "Indie", "Euros2", "Euros1"},
       {"Pesetas1", "pesetas", "Indip", "Pesetas2", "Pesetas1"},
-      {"Calculadora1", "cal", "indic", "Calculadora1", "Pesetas1"},
+      {"Calculadora1", "cal", "indic", "Calculadora1", ""},
       {"Indie", "euros", "Indie", "Euros2", "Euros1"},
-      {"indic", "cal", "indic", "Calculadora1", "Euros1"},
+      {"indic", "cal", "indic", "Calculadora1", ""},
       {"Pesetas2", "pesetas", "Indip", "Pesetas2", "Pesetas1"},
       {"Euros1", "euros", "Indie", "Euros2", "Euros1"},
   };
