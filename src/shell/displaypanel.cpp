@@ -1,12 +1,15 @@
 #include "displaypanel.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 #include "shell/currency.h"
 #include "shell/toolstrip.h"
@@ -82,6 +85,33 @@ void setPointSizeIfChanged(QWidget* widget, int points) {
   if (widget->font().pointSize() != points) widget->setFont(displayFont(points));
 }
 
+constexpr int kSmallestPoints = 6;
+
+// The largest point size up to `points` at which `text` fits `width`
+// pixels in `base`'s family: a display never cuts what it shows.
+int fittingPoints(const QFont& base, const QString& text, int width, int points) {
+  QFont font = base;
+  for (; points > kSmallestPoints; --points) {
+    font.setPointSize(points);
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+  }
+  return points;
+}
+
+// The room a display's text has: its width less padding and margins, and
+// less whatever part of `cover` (the mode indicator) lies over it.
+int roomFor(const QLineEdit* edit, const QWidget* cover) {
+  // Not laid out yet: the display is measured again when it is shown.
+  if (!edit->isVisible()) return std::numeric_limits<int>::max();
+  const QMargins margins = edit->textMargins();
+  int room = edit->width() - 16 - margins.left() - margins.right() - 4;
+  if (cover != nullptr && cover->isVisible()) {
+    const QRect over(edit->mapFrom(cover->parentWidget(), cover->pos()), cover->size());
+    if (over.intersects(edit->rect())) room -= std::max(0, over.right() + 1);
+  }
+  return std::max(0, room);
+}
+
 }  // namespace
 
 DisplayPanel::DisplayPanel(calc::Calculator& calc, CurrencyDisplay& currency, QWidget* parent)
@@ -141,7 +171,7 @@ void DisplayPanel::buildDisplays() {
     side->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     side->setFont(monoFont(8));
     side->setStyleSheet(QStringLiteral("background: transparent; color: #4b5866;"));
-    side->setFixedWidth(side->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 13);
+    side->setMinimumWidth(side->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 13);
     side->hide();
     return side;
   };
@@ -152,8 +182,7 @@ void DisplayPanel::buildDisplays() {
   sideRow->setSpacing(6);
   sideRow->addWidget(cienti);
   sideRow->addWidget(hexa);
-  sideRow->addWidget(otronum);
-  sideRow->addStretch();
+  sideRow->addWidget(otronum, 1);  // the two-decimal form grows longest
   auto* overlay = new QVBoxLayout(Pantae);
   overlay->setContentsMargins(8, 3, 8, 0);
   overlay->addLayout(sideRow);
@@ -178,6 +207,11 @@ void DisplayPanel::buildDisplays() {
   currency_.attachDisplays(displays_, Pantae, Pantap);
 }
 
+void DisplayPanel::showEvent(QShowEvent* event) {
+  frame::SkinSurface::showEvent(event);
+  render();  // the displays are measured now that they are laid out
+}
+
 QLineEdit* DisplayPanel::activeDisplay() const { return calc_.state().pesetasDown() ? Pantap : Pantae; }
 
 void DisplayPanel::render() {
@@ -191,14 +225,25 @@ void DisplayPanel::render() {
   // Alone, Pantae takes the height of both displays.
   Pantae->setFixedHeight(pantapShown ? kPantaeHeight : kPantaeHeight + kDisplaysSpacing + Pantap->height());
   const int points = pointSize(calc_.state().font);
-  setPointSizeIfChanged(Pantae, calc_.state().font == DisplayFont::Large && !pantapShown ? 40 : points);
-  setPointSizeIfChanged(Pantap, points);
+  const int pantaePoints = calc_.state().font == DisplayFont::Large && !pantapShown ? 40 : points;
+  // The sizes the calculator chose are the most a display takes; a text
+  // that would not fit gets a smaller one.
+  setPointSizeIfChanged(Pantae, fittingPoints(Pantae->font(), Pantae->text(), roomFor(Pantae, currency_.indicador),
+                                              pantaePoints));
+  setPointSizeIfChanged(Pantap, fittingPoints(Pantap->font(), Pantap->text(), roomFor(Pantap, currency_.indicador),
+                                              points));
 
   const bool side = calc_.state().calculatorMode();
   setTextIfChanged(cienti, qs(calc_.state().cienti));
   setTextIfChanged(hexa, qs(calc_.state().hexa));
   setTextIfChanged(otronum, qs(calc_.state().otronum));
-  for (QLineEdit* display : {cienti, hexa, otronum}) display->setVisible(side);
+  for (QLineEdit* display : {cienti, hexa, otronum}) {
+    display->setVisible(side);
+    if (!side || !display->isVisible()) continue;
+    QFont font = display->font();
+    font.setPointSize(fittingPoints(font, display->text(), display->width() - 4, 8));
+    if (font != display->font()) display->setFont(font);
+  }
   Pantae->setTextMargins(0, side ? cienti->sizeHint().height() : 0, 0, 0);
 
   const QLineEdit* active = activeDisplay();

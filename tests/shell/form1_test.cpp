@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -241,6 +242,41 @@ TEST_F(Form1Test, ARightClickOnADisplayIsNoClick) {
   EXPECT_EQ(calc.mode(), calc::DisplayMode::Euro);
   QTest::mouseClick(control<QWidget>("Pantap"), Qt::LeftButton);
   EXPECT_EQ(calc.mode(), calc::DisplayMode::Local);
+}
+
+// Every display shows its whole text: a font chosen by the keys or the
+// calculator is the most it takes, and a longer text gets a smaller one.
+TEST_F(Form1Test, DisplaysShowTheirWholeText) {
+  struct Case {
+    const char* mode;  // the mode key pressed first
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"euros", "12345678901234567"},
+      {"euros", "9876543210*987654321="},
+      {"cal", "1234567890123"},
+      {"cal", "99999999999*9="},
+  };
+  auto fits = [](const QLineEdit* edit) {
+    const int room = edit->width() - 16 - edit->textMargins().left() - edit->textMargins().right();
+    return QFontMetrics(edit->font()).horizontalAdvance(edit->text()) <= room;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    click({c.mode, "cancelar"});
+    QTest::keyClicks(control<QWidget>("Labelinf"), QString::fromLatin1(c.keys));
+    auto* pantae = control<QLineEdit>("Pantae");
+    EXPECT_TRUE(fits(pantae)) << pantae->text().toStdString() << " at " << pantae->font().pointSize();
+    const QRect indicator(pantae->mapFrom(control<QWidget>("displays"), control<QWidget>("indicador")->pos()),
+                          control<QWidget>("indicador")->size());
+    const int textLeft = pantae->width() - 8 - QFontMetrics(pantae->font()).horizontalAdvance(pantae->text());
+    if (indicator.intersects(pantae->rect())) EXPECT_GT(textLeft, indicator.right()) << "runs over the mode labels";
+    for (const char* name : {"Pantap", "cienti", "hexa", "otronum"}) {
+      auto* display = control<QLineEdit>(name);
+      if (!display->isVisible()) continue;
+      EXPECT_LE(QFontMetrics(display->font()).horizontalAdvance(display->text()), display->width()) << name;
+    }
+  }
 }
 
 TEST_F(Form1Test, DecimalsListAndRequiredBoxSetTheMask) {
