@@ -31,6 +31,15 @@ TitleStrip::TitleStrip(const QString& name, const TitleStripLook& look, QWidget*
   buttons_ = new QWidget(this);
   buttons_->setObjectName(look.buttonsName);
   buttons_->setProperty("tag", 0);
+  // Flat buttons that light up a little under the mouse: the title glyphs
+  // are drawn white, so the hover fill stays translucent over the dark
+  // strip instead of the style's light raised panel that would hide them.
+  buttons_->setStyleSheet(QStringLiteral(
+      "QToolButton { background: transparent; border: 1px solid transparent; border-radius: 3px; }"
+      "QToolButton:hover { background: rgba(255, 255, 255, 40); border-color: rgba(255, 255, 255, 70); }"
+      "QToolButton:pressed, QToolButton:checked { background: rgba(255, 255, 255, 70);"
+      " border-color: rgba(255, 255, 255, 110); }"
+      "#salir2:hover { background: #c8423a; }"));
   buttonRow_ = new QHBoxLayout(buttons_);
   buttonRow_->setContentsMargins(0, 0, 0, 0);
   buttonRow_->setSpacing(look.buttonSpacing);
