@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/faults.h"
+#include "cli/datecommands.h"
 #include "base/services.h"
 #include "calc/calculator.h"
 #include "base/mask.h"
@@ -253,12 +254,14 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (args.empty()) return usageError(err, "no command given");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
-    out << kUsage;
+    out << kUsage << "\nDate commands:\n" << kDateUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
   if (command == "format") return formatCommand(args, out, err);
   if (command == "keys") return keysCommand(args, out, err);
+  if (command == "date") return dateCommand(args, out, err);
+  if (command == "planner") return plannerCommand(args, out, err);
   return usageError(err, "unknown command " + command);
 }
 
