@@ -168,12 +168,12 @@ YearPlan::YearPlan(int year, const PlanNames& names) : year_(year), cells_(kCell
   for (PlanCell& c : cells_) c.customColour = c.defaultColour;
 }
 
-QDate YearPlan::dateAt(int row, int column) const {
+QDate YearPlan::dateIn(int year, int row, int column) {
   if (row < 1 || row > 12 || column < 1 || column >= kColumns) return {};
-  const QDate first(year_, row, 1);
+  const QDate first(year, row, 1);
   const int day = column - (first.dayOfWeek() - 1);
   if (day < 1 || day > first.daysInMonth()) return {};
-  return QDate(year_, row, day);
+  return QDate(year, row, day);
 }
 
 QByteArray YearPlan::toFileText() const {

@@ -67,7 +67,8 @@ public:
   PlanCell& cell(int row, int column) { return cells_[row * kColumns + column]; }
   // The date a cell stands for; invalid for the header, the names and the
   // positions before the first or after the last day of a month.
-  QDate dateAt(int row, int column) const;
+  QDate dateAt(int row, int column) const { return dateIn(year_, row, column); }
+  static QDate dateIn(int year, int row, int column);
   // Where a day of this year sits: row (month) and column.
   static int columnOf(const QDate& date);
   static bool isWeekend(const QDate& date) { return date.dayOfWeek() >= 6; }
