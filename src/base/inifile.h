@@ -18,7 +18,7 @@ class IniFile {
 public:
   IniFile() = default;
 
-  // Reads UTF-8 text, or Latin-1 when the bytes are not valid UTF-8.
+  // Reads UTF-8 text, or Windows-1252 when the bytes are not valid UTF-8.
   static IniFile parse(const QByteArray& bytes);
 
   enum class LoadResult { Loaded, Missing, Unreadable };

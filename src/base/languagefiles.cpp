@@ -15,9 +15,12 @@ QString moduleLanguageFile(const QString& programFolder, const QString& name) {
   return languageFile(programFolder, name + QStringLiteral("_mod.lng"));
 }
 
-IniFile readLanguageFile(const QString& path) {
+IniFile readLanguageFile(const QString& path, QString* error) {
   IniFile file;
-  if (!path.isEmpty()) IniFile::load(path, file);
+  QString why;
+  if (!path.isEmpty() && IniFile::load(path, file, &why) == IniFile::LoadResult::Unreadable && error) {
+    *error = why.isEmpty() ? QStringLiteral("unreadable") : why;
+  }
   return file;
 }
 

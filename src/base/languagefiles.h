@@ -20,7 +20,8 @@ QString languageFile(const QString& programFolder, const QString& fileName);
 QString moduleLanguageFile(const QString& programFolder, const QString& name);
 
 // Reads a language file; a missing file (or an empty path) reads as empty,
-// so every lookup yields its default.
-IniFile readLanguageFile(const QString& path);
+// so every lookup yields its default. A file that exists but cannot be read
+// also reads as empty and sets `error` to the reason.
+IniFile readLanguageFile(const QString& path, QString* error = nullptr);
 
 }  // namespace numira::base

@@ -25,4 +25,10 @@ double roundToDecimals(double x, int decimals) {
   return decimalValue(roundDecimals(decimal15(x), decimals));
 }
 
+double roundToSignificant(double x, int digits) {
+  if (!std::isfinite(x) || x == 0) return x;
+  const DecimalDigits d = decimal15(x);
+  return decimalValue(roundDecimals(d, std::clamp(digits, 1, 15) - 1 - d.exponent));
+}
+
 }  // namespace numira::base

@@ -20,9 +20,13 @@ public:
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() = 0;
   virtual void beep() = 0;
-  // Opens a file with the desktop's handler, or starts a program, by name;
-  // false when that failed.
+  // Opens a file with the desktop's handler, or starts a program, by its
+  // full path; false when that failed.
   virtual bool openFile(const std::string& path) = 0;
+  // Opens a web or mail address ("http:", "https:", "mailto:") with the
+  // desktop's handler; false when that failed or the address is of another
+  // kind.
+  virtual bool openUrl(const std::string& address) = 0;
 };
 
 }  // namespace numira::base

@@ -206,6 +206,7 @@ public:
   std::string clipboardText() override { return clipboard_; }
   void beep() override {}
   bool openFile(const std::string&) override { return false; }
+  bool openUrl(const std::string&) override { return false; }
 
 private:
   std::ostream& err_;

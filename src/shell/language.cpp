@@ -112,8 +112,8 @@ void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& co
 }
 
 base::IniFile Idiomaclick(QObject* root, const QString& programFolder, const QString& code,
-                          const std::vector<LanguageHook>& hooks) {
-  const base::IniFile file = readLanguageFile(interfaceLanguageFile(programFolder, code));
+                          const std::vector<LanguageHook>& hooks, QString* error) {
+  const base::IniFile file = readLanguageFile(interfaceLanguageFile(programFolder, code), error);
   applyLanguageTo(root, file, code, hooks);
   return file;
 }

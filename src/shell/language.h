@@ -54,9 +54,10 @@ void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& co
                      const std::vector<LanguageHook>& hooks = {});
 
 // Reads the interface file of a code and applies it to the controls under
-// `root` (applyLanguageTo). Returns the file that was read.
+// `root` (applyLanguageTo). Returns the file that was read; a file that
+// exists but cannot be read leaves the texts as they are and sets `error`.
 base::IniFile Idiomaclick(QObject* root, const QString& programFolder, const QString& code,
-                          const std::vector<LanguageHook>& hooks = {});
+                          const std::vector<LanguageHook>& hooks = {}, QString* error = nullptr);
 
 // The template for translators: captions, hints, exchange hints, the
 // converter tabs and the empty sections, one line each.

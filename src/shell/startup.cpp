@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <exception>
 #include <optional>
@@ -14,6 +16,25 @@
 #include "shell/views.h"
 
 namespace numira::shell {
+
+namespace {
+
+// Web and mail addresses are the only names the desktop opens as addresses.
+bool isDesktopAddress(const QString& name) {
+  for (const char* scheme : {"http://", "https://", "mailto:"}) {
+    if (name.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+// Any other "scheme:" name ("file:", "javascript:", "smb:") is refused rather
+// than taken for a file of the program folder.
+bool hasScheme(const QString& name) {
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+  return scheme.match(name).hasMatch();
+}
+
+}  // namespace
 
 Startup::Startup(QString programFolder, QObject* parent)
     : QObject(parent), folder_(std::move(programFolder)), file_(folder_ + kSettingsFile) {}
@@ -74,11 +95,31 @@ void Startup::attachData(organizer::DataModule1& data) {
 }
 
 void Startup::FormCreate() {
+  // The steps that apply the settings, in order. Each answers whether it took
+  // effect; the first that did not, or that threw, ends the block and the
+  // window falls back to the plain calculator in the standard view.
+  const std::function<bool()> steps[] = {
+      [this] {
+        const View view = viewFromNumber(settings.vista);
+        form_->setView(view);
+        return form_->checkedView() == view;
+      },
+      [this] { return aplicaconfig(false); },
+      [this] { return applyLanguage(); },
+  };
+  bool applied = true;
   try {
-    form_->setView(viewFromNumber(settings.vista));
-    aplicaconfig(false);
-    applyLanguage();
+    for (const auto& step : steps) {
+      if (!step()) {
+        applied = false;
+        break;
+      }
+    }
   } catch (const std::exception&) {
+    applied = false;
+  }
+  if (!applied) {
+    form_->currency().Cajacambio->cambiop->setText(QStringLiteral("0"));
     form_->currency().calClick();
     form_->setView(View::Standard);
     services_->message("Es posible que la aplicación ya esté en uso. Compruebe que no está iconizada");
@@ -95,7 +136,7 @@ void Startup::FormCreate() {
   }
 }
 
-void Startup::aplicaconfig(bool fromPanel) {
+bool Startup::aplicaconfig(bool fromPanel) {
   form_->setEnabled(true);
   if (!fromPanel) form_->move(settings.Izquierda, settings.Superior);
   form_->setStayOnTop(settings.Delante);
@@ -104,6 +145,7 @@ void Startup::aplicaconfig(bool fromPanel) {
   const bool calculatorMode = settings.modo == QStringLiteral("Calculadora") ||
                               (settings.modo == QStringLiteral("Auto") && settings.modoauto == QStringLiteral("Calculadora"));
   if (calculatorMode) form_->currency().calClick();
+  return true;
 }
 
 void Startup::FormClose() {
@@ -124,9 +166,11 @@ void Startup::FondoChosen(const QString& name) {
   }
 }
 
-void Startup::applyLanguage() {
-  Idiomaclick(form_, folder_, settings.idioma, form_->languageHooks());
+bool Startup::applyLanguage() {
+  QString error;
+  Idiomaclick(form_, folder_, settings.idioma, form_->languageHooks(), &error);
   if (data_) form_->currency().aplicacambio();
+  return error.isEmpty();
 }
 
 void Startup::applyLanguageTo(QObject* root) { Idiomaclick(root, folder_, settings.idioma); }
@@ -168,8 +212,16 @@ void Startup::CopialenguajeClick() {
   }
 }
 
-void ejecutaarchivo(base::Services& services, const std::string& name) {
-  if (!services.openFile(name)) services.message("Error en la configuración del programa");
+void ejecutaarchivo(base::Services& services, const std::string& name, const QString& programFolder) {
+  const QString text = QString::fromStdString(name).trimmed();
+  bool opened = false;
+  if (isDesktopAddress(text)) {
+    opened = services.openUrl(text.toStdString());
+  } else if (!text.isEmpty() && !hasScheme(text)) {
+    const QString path = QDir::isAbsolutePath(text) ? text : QDir(programFolder).filePath(text);
+    opened = services.openFile(QDir::cleanPath(path).toStdString());
+  }
+  if (!opened) services.message("Error en la configuración del programa");
 }
 
 }  // namespace numira::shell

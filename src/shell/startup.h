@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/paths.h"
 #include "base/services.h"
 #include "calc/calculator.h"
 #include "shell/settings.h"
@@ -44,8 +45,8 @@ public:
   void FormCreate();
   // Applies the record to the window; the configuration panel's accept
   // button passes true and then the window is neither moved nor its history
-  // box reset.
-  void aplicaconfig(bool fromPanel);
+  // box reset. True when every setting took effect.
+  bool aplicaconfig(bool fromPanel);
   // Shut-down: the mode in use and the settings are written.
   void FormClose();
 
@@ -53,7 +54,8 @@ public:
   // otro...", applying the language in use, exporting the template.
   void CatClick(const QString& code);
   void languageFileChosen(const QString& file);
-  void applyLanguage();
+  // False when the language file exists but cannot be read.
+  bool applyLanguage();
   // Applies the language in use to a part of the window built after it was
   // applied (a page built when first shown).
   void applyLanguageTo(QObject* root);
@@ -77,8 +79,12 @@ private:
   organizer::DataModule1* data_ = nullptr;
 };
 
-// Opens a file or starts a program by name; reports a failure with the
-// message "Error en la configuración del programa".
-void ejecutaarchivo(base::Services& services, const std::string& name);
+// Opens a file, starts a program or opens a web or mail address by name
+// through the services; reports a failure with the message "Error en la
+// configuración del programa". Addresses beginning "http://", "https://" or
+// "mailto:" go to the desktop; any other name is a file, a relative one taken
+// from the program folder. Nothing is ever handed to a shell.
+void ejecutaarchivo(base::Services& services, const std::string& name,
+                    const QString& programFolder = base::programFolder());
 
 }  // namespace numira::shell

@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "base/notation.h"
+#include "base/numread.h"
 #include "tablefile.h"
 #include "tablefilter.h"
 
@@ -19,14 +21,15 @@ void setError(QString* error, const QString& text) {
   if (error) *error = text;
 }
 
+// The program's own form ("." as decimal point) first, then the run's
+// notation; never the system's locale.
 std::optional<double> readNumber(const QString& text) {
   QLocale plain = QLocale::c();
   plain.setNumberOptions(QLocale::RejectGroupSeparator);
   bool ok = false;
-  double v = plain.toDouble(text, &ok);
-  if (!ok) v = QLocale().toDouble(text, &ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
-  return v;
+  const double v = plain.toDouble(text, &ok);
+  if (ok) return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+  return base::readDisplay(text.toStdString(), base::Notation::current());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct TableIndex {
 
 // Converts a value given by a caller (a number, a date, or a text such as a
 // grid editor gives) to the field's type. Texts are read with "." first and
-// then with the default locale; dates as yyyy-MM-dd or dd/MM/yyyy. An empty
+// then in the run's notation; dates as yyyy-MM-dd or dd/MM/yyyy. An empty
 // text is an empty field. False with a message when the value does not fit.
 bool toFieldValue(const FieldDef& field, const QVariant& in, QVariant& out, QString* error = nullptr);
 

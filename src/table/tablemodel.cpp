@@ -1,8 +1,34 @@
 #include "tablemodel.h"
 
-#include <QLocale>
+#include "base/mask.h"
+#include "base/notation.h"
+#include "base/numberform.h"
+#include "base/numread.h"
+#include "base/rounding.h"
+
+#include <optional>
 
 namespace numira::table {
+
+namespace {
+
+bool isNumber(FieldType type) {
+  return type == FieldType::Float || type == FieldType::Integer || type == FieldType::SmallInt;
+}
+
+// A number as the grids show it, in the run's notation: through the field's
+// display format when it has one, else with its significant digits, else in
+// plain form.
+QString shownNumber(const FieldDef& field, double value) {
+  const base::Notation notation = base::Notation::current();
+  if (!field.displayFormat.isEmpty()) {
+    return QString::fromStdString(base::formatMask(value, field.displayFormat.toStdString(), notation));
+  }
+  if (field.significantDigits > 0) value = base::roundToSignificant(value, field.significantDigits);
+  return QString::fromStdString(base::plainForm(value, notation));
+}
+
+}  // namespace
 
 TableModel::TableModel(Table& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
   resolveColumns();
@@ -47,8 +73,20 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return table_.valueAt(index.row(), fieldOfColumn(index.column()));
+  if (!index.isValid()) return {};
+  const int field = fieldOfColumn(index.column());
+  if (field < 0) return {};
+  const FieldDef& def = table_.fields()[static_cast<std::size_t>(field)];
+  if (role == Qt::TextAlignmentRole) {
+    return isNumber(def.type) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+  }
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  const QVariant value = table_.valueAt(index.row(), field);
+  if (!isNumber(def.type) || !value.isValid()) return value;
+  // A number is edited as text in the run's notation, so the grid's editor
+  // is a line that reads what the user types the same way.
+  if (role == Qt::EditRole) return QString::fromStdString(base::plainForm(value.toDouble(), base::Notation::current()));
+  return shownNumber(def, value.toDouble());
 }
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -59,14 +97,18 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
   // on another row and so reorder the rows.
   if (!table_.moveToRecord(table_.recordIdAt(index.row()))) return false;
   QVariant v = value;
-  const FieldType type = table_.fields()[static_cast<std::size_t>(field)].type;
-  if (v.typeId() == QMetaType::QString && type != FieldType::Text && type != FieldType::Date) {
-    // A grid editor gives the text as the user typed it, in the user's locale.
-    bool ok = false;
-    const double d = QLocale().toDouble(v.toString().trimmed(), &ok);
-    if (ok) v = d;
-  }
+  const FieldDef& def = table_.fields()[static_cast<std::size_t>(field)];
   lastError_.clear();
+  if (v.typeId() == QMetaType::QString && isNumber(def.type) && !v.toString().trimmed().isEmpty()) {
+    // A grid editor gives the text as the user typed it: a number in the
+    // run's notation, grouping allowed, whatever the system's locale says.
+    const std::optional<double> number = base::readDisplay(v.toString().toStdString(), base::Notation::current());
+    if (!number) {
+      lastError_ = QStringLiteral("\"%1\" does not fit the field %2").arg(v.toString(), def.name);
+      return false;
+    }
+    v = *number;
+  }
   return table_.setValue(field, v, &lastError_);
 }
 

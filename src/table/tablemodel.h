@@ -10,6 +10,8 @@ namespace numira::table {
 
 // A table as rows and columns for a grid. Columns are fields (all fields in
 // order unless chosen); rows are the table's visible records in its order.
+// Numbers are shown in the run's notation through their field's display
+// format or significant digits, and typed numbers are read in that notation.
 //
 // Edits are made on the table's current record the way grids post them:
 // editing a cell makes its row current (posting an edit in progress on

@@ -64,4 +64,15 @@ bool QtServices::openFile(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+// The desktop's handler gets the address as one argument; no shell reads it.
+bool QtServices::openUrl(const std::string& address) {
+  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                         scheme != QLatin1String("mailto"))) {
+    return false;
+  }
+  return QDesktopServices::openUrl(url);
+}
+
 }  // namespace numira::widgets

@@ -22,6 +22,7 @@ public:
   std::string clipboardText() override;
   void beep() override;
   bool openFile(const std::string& path) override;
+  bool openUrl(const std::string& address) override;
 
 protected:
   static QWidget* dialogParent();

@@ -58,11 +58,25 @@ TEST(IniFile, Reading) {
   EXPECT_FALSE(ini.contains("Inicio", ""));
 }
 
-TEST(IniFile, EncodingFallsBackToLatin1) {
-  const IniFile utf8 = IniFile::parse("[a]\nk=Mármol €\n");
-  EXPECT_EQ(utf8.value("a", "k"), QString::fromUtf8("Mármol €"));
-  const IniFile latin1 = IniFile::parse("[a]\nk=M\xe1rmol\n");
-  EXPECT_EQ(latin1.value("a", "k"), QString::fromUtf8("Mármol"));
+// Text that is not UTF-8 was written by older tools in the Windows Western
+// code page, whose 0x80..0x9F are letters and signs, not control characters.
+TEST(IniFile, TextThatIsNotUtf8IsReadAsWindows1252) {
+  struct Case {
+    const char* bytes;
+    const char* expected;  // UTF-8
+  };
+  const Case cases[] = {
+      {"k=M\xc3\xa1rmol \xe2\x82\xac", "Mármol €"},  // UTF-8 stays UTF-8
+      {"k=M\xe1rmol", "Mármol"},
+      {"k=5 \x80", "5 €"},
+      {"k=\x93Sal\x94 \x85 \x9c\x8a", "“Sal” … œŠ"},
+      {"k=\x81\x8d", "\xc2\x81\xc2\x8d"},  // unassigned bytes keep their control characters
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const IniFile ini = IniFile::parse(QByteArray("[a]\n") + c.bytes + "\n");
+    EXPECT_EQ(ini.value("a", "k"), QString::fromUtf8(c.expected));
+  }
 }
 
 TEST(IniFile, SingleKeyWritesKeepTheRest) {

@@ -45,4 +45,23 @@ TEST(LanguageFiles, FoundInLangsWithoutRegardToCase) {
   EXPECT_TRUE(readLanguageFile(folder.path() + QStringLiteral("/langs/none.lng")).sections().isEmpty());
 }
 
+// Language files go through the settings reader: a file an older tool wrote
+// in the Windows code page reads its "€" back; one that exists but cannot be
+// read says so.
+TEST(LanguageFiles, ReadWithTheSettingsReader) {
+  QTemporaryDir folder;
+  QDir(folder.path()).mkpath(QStringLiteral("langs/germ.lng"));  // a folder in the file's place
+  QFile file(folder.path() + QStringLiteral("/langs/espa.lng"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[CAPTIONS]\nEuros=\x80 Euro\n");
+  file.close();
+
+  QString error;
+  EXPECT_EQ(readLanguageFile(languageFile(folder.path(), QStringLiteral("espa.lng")), &error).value("captions", "euros"),
+            QString::fromUtf8("€ Euro"));
+  EXPECT_TRUE(error.isEmpty());
+  EXPECT_TRUE(readLanguageFile(languageFile(folder.path(), QStringLiteral("germ.lng")), &error).sections().isEmpty());
+  EXPECT_FALSE(error.isEmpty());
+}
+
 }  // namespace

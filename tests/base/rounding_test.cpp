@@ -96,5 +96,23 @@ TEST(Rounding, ToDecimals) {
   EXPECT_EQ(roundToDecimals(-kInf, 0), -kInf);
 }
 
+TEST(Rounding, ToSignificantDigits) {
+  struct Case {
+    double x;
+    int digits;
+    double expected;
+  };
+  const Case cases[] = {
+      {0.06237, 2, 0.062},  {-0.06237, 2, -0.062}, {21, 3, 21},      {29.7, 3, 29.7},
+      {118.9, 3, 119},      {0.99995, 2, 1},        {0.125, 2, 0.13},  {1234567, 2, 1200000},
+      {0, 2, 0},
+      {2.5, 0, 3},  // fewer than one digit counts as one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(roundToSignificant(c.x, c.digits), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace numira::base

@@ -113,14 +113,38 @@ TEST(Startup, AChosenSkinIsWrittenAtOnce) {
   EXPECT_EQ(s.startup->settings.Fondo, "Grises");
 }
 
+// Web and mail addresses go to the desktop as they are, names of files and
+// programs are taken from the program folder; anything else is refused with
+// the message, and nothing reaches a shell.
 TEST(Startup, Ejecutaarchivo) {
-  numira::testing::FakeServices services;
-  numira::shell::ejecutaarchivo(services, "geometria");
-  EXPECT_TRUE(services.messages.empty());
-  services.openSucceeds = false;
-  numira::shell::ejecutaarchivo(services, "nada");
-  EXPECT_EQ(services.messages, std::vector<std::string>{"Error en la configuración del programa"});
-  EXPECT_EQ(services.opened, (std::vector<std::string>{"geometria", "nada"}));
+  struct Case {
+    const char* name;
+    const char* file;     // what reached openFile; empty: nothing
+    const char* address;  // what reached openUrl; empty: nothing
+    bool succeeds;        // the services' answer
+  };
+  const Case cases[] = {
+      {"geometria", "/opt/numira/geometria", "", true},
+      {"../tessaro/tessaro", "/opt/tessaro/tessaro", "", true},
+      {"/usr/share/doc/numira.htm", "/usr/share/doc/numira.htm", "", true},
+      {"https://www.ecb.europa.eu/stats/", "", "https://www.ecb.europa.eu/stats/", true},
+      {"HTTP://example.org", "", "HTTP://example.org", true},
+      {"mailto:info@example.org", "", "mailto:info@example.org", true},
+      {"nada", "/opt/numira/nada", "", false},
+      {"javascript:alert(1)", "", "", false},
+      {"file:///etc/passwd", "", "", false},
+      {"", "", "", false},
+  };
+  auto one = [](const char* text) { return *text ? std::vector<std::string>{text} : std::vector<std::string>{}; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    numira::testing::FakeServices services;
+    services.openSucceeds = c.succeeds;
+    numira::shell::ejecutaarchivo(services, c.name, "/opt/numira/");
+    EXPECT_EQ(services.opened, one(c.file));
+    EXPECT_EQ(services.addresses, one(c.address));
+    EXPECT_EQ(services.messages, one(c.succeeds ? "" : "Error en la configuración del programa"));
+  }
 }
 
 TEST(Startup, ChoosingLanguages) {

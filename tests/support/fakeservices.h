@@ -27,8 +27,12 @@ public:
     opened.push_back(path);
     return openSucceeds;
   }
+  bool openUrl(const std::string& address) override {
+    addresses.push_back(address);
+    return openSucceeds;
+  }
 
-  std::vector<std::string> notices, messages, questions, opened;
+  std::vector<std::string> notices, messages, questions, opened, addresses;
   bool openSucceeds = true;
   std::deque<bool> answers;
   std::string clipboard;

@@ -9,6 +9,7 @@
 
 #include "table/tablefile.h"
 #include "table/tablemodel.h"
+#include "base/notation.h"
 
 namespace numira::table {
 namespace {
@@ -566,14 +567,121 @@ TEST(TableModel, PostsEditsTheWayGridsDo) {
     EXPECT_EQ(names(table), c.expected);
   }
 
-  // A number typed in the user's locale.
+}
+
+// The notation in force for one test, restored after it.
+struct UseNotation {
+  explicit UseNotation(base::Notation n) { base::Notation::setCurrent(n); }
+  ~UseNotation() { base::Notation::setCurrent(saved); }
+  base::Notation saved = base::Notation::current();
+};
+
+// A small cash book: a quantity with its display format, a price, the amount
+// through the price's format, and an area shown with two significant digits.
+void defineCash(Table& table) {
+  FieldDef cantidad = field("CANTIDAD", FieldType::Float);
+  cantidad.displayFormat = QStringLiteral("#,##0.#;-#,##0.#");
+  FieldDef importe = field("IMPORTE", FieldType::Float);
+  importe.calculated = true;
+  importe.displayFormat = QStringLiteral("###,###.##;-###,###.##");
+  FieldDef area = field("AREA", FieldType::Float);
+  area.calculated = true;
+  area.significantDigits = 2;
+  table.addField(field("CONCEPTO", FieldType::Text, 50));
+  table.addField(cantidad);
+  table.addField(field("PRECIO", FieldType::Float));
+  table.addField(field("N", FieldType::Integer));
+  table.addField(importe);
+  table.addField(area);
+  table.setCalcFields([](CalcRecord& r) {
+    r.setValue(QStringLiteral("IMPORTE"), r.number(QStringLiteral("PRECIO")) * r.number(QStringLiteral("CANTIDAD")));
+    r.setValue(QStringLiteral("AREA"), r.number(QStringLiteral("PRECIO")) / 40.0884);
+  });
+}
+
+// Grids show numbers through their field's format or significant digits, in
+// the run's notation whatever the system's locale; the editor gets the plain
+// number in that notation.
+TEST(TableModel, ShowsNumbersInTheirFieldsFormat) {
   const QLocale saved;
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("2,5")));  // not a whole number
-  EXPECT_FALSE(model.lastError().isEmpty());
-  EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("12.345")));  // grouping: 12345
-  EXPECT_EQ(table.value(QStringLiteral("N")).toInt(), 12345);
-  model.revert();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Table table;
+  defineCash(table);
+  ASSERT_TRUE(table.createEmpty());
+  ASSERT_TRUE(table.append());
+  table.setValue(QStringLiteral("CONCEPTO"), QStringLiteral("Papel"));
+  table.setValue(QStringLiteral("CANTIDAD"), 1234.56);
+  table.setValue(QStringLiteral("PRECIO"), -2.5);
+  table.setValue(QStringLiteral("N"), 12345);
+  ASSERT_TRUE(table.post());
+  TableModel model(table);
+
+  struct Case {
+    const char* field;
+    const char* european;
+    const char* american;
+  };
+  const Case cases[] = {
+      {"CONCEPTO", "Papel", "Papel"},
+      {"CANTIDAD", "1.234,6", "1,234.6"},
+      {"PRECIO", "-2,5", "-2.5"},
+      {"N", "12345", "12345"},
+      {"IMPORTE", "-3.086,4", "-3,086.4"},
+      {"AREA", "-0,062", "-0.062"},  // -0.06235...
+  };
+  for (const base::Notation notation : {base::Notation::european(), base::Notation::american()}) {
+    UseNotation use(notation);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.field);
+      const QModelIndex cell = model.index(0, table.fieldIndex(QString::fromUtf8(c.field)));
+      EXPECT_EQ(model.data(cell).toString(),
+                QString::fromUtf8(notation == base::Notation::european() ? c.european : c.american));
+    }
+    const QModelIndex cantidad = model.index(0, table.fieldIndex(QStringLiteral("CANTIDAD")));
+    EXPECT_EQ(model.data(cantidad, Qt::EditRole).toString(),
+              notation == base::Notation::european() ? QStringLiteral("1234,56") : QStringLiteral("1234.56"));
+  }
+  QLocale::setDefault(saved);
+}
+
+// Numbers typed into a grid are read in the run's notation, grouping
+// allowed; the system's locale plays no part.
+TEST(TableModel, ReadsTypedNumbersInTheRunsNotation) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  struct Case {
+    base::Notation notation;
+    const char* field;
+    const char* typed;
+    QVariant stored;  // invalid: refused
+  };
+  const Case cases[] = {
+      {base::Notation::european(), "PRECIO", "2,5", 2.5},
+      {base::Notation::european(), "PRECIO", "1.234,5", 1234.5},
+      {base::Notation::european(), "N", "12.345", 12345},
+      {base::Notation::european(), "N", "2,5", {}},  // not a whole number
+      {base::Notation::american(), "PRECIO", "2.5", 2.5},
+      {base::Notation::american(), "PRECIO", "1,234.5", 1234.5},
+      {base::Notation::american(), "PRECIO", "2,5a", {}},
+      {base::Notation::european(), "PRECIO", "", {}},  // empties the field
+  };
+  Table table;
+  defineCash(table);
+  ASSERT_TRUE(table.createEmpty());
+  ASSERT_TRUE(table.append());
+  ASSERT_TRUE(table.post());
+  TableModel model(table);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    UseNotation use(c.notation);
+    const int field = table.fieldIndex(QString::fromUtf8(c.field));
+    const bool accepted = model.setData(model.index(0, field), QString::fromUtf8(c.typed));
+    const bool empty = *c.typed == 0;
+    EXPECT_EQ(accepted, c.stored.isValid() || empty);
+    EXPECT_EQ(model.lastError().isEmpty(), accepted);
+    if (accepted) EXPECT_EQ(table.value(field), c.stored);
+    model.revert();
+  }
   QLocale::setDefault(saved);
 }
 

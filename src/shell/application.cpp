@@ -1,0 +1,32 @@
+#include "application.h"
+
+#include "base/notation.h"
+#include "calc/calculator.h"
+#include "organizer/organizertables.h"
+#include "platform/singleinstance.h"
+#include "shell/form1.h"
+
+namespace numira::shell {
+
+NumiraApplication::NumiraApplication(const QString& programFolder, const QString& dataFolder,
+                                     std::unique_ptr<base::Services> services)
+    : services_(std::move(services)), startup_(std::make_unique<Startup>(programFolder)) {
+  startup_->cargainis(QStringLiteral("carga"));
+  base::Notation::setCurrent(startup_->settings.notation());
+  data_ = std::make_unique<organizer::DataModule1>(dataFolder);
+  calc_ = std::make_unique<calc::Calculator>(base::Notation::current(), *services_);
+  form_ = std::make_unique<TForm1>(*calc_, *services_);
+  startup_->attach(*form_, *calc_, *services_);
+}
+
+NumiraApplication::~NumiraApplication() = default;
+
+void NumiraApplication::start(platform::SingleInstance* instance) {
+  if (instance) {
+    QObject::connect(instance, &platform::SingleInstance::activationRequested, form_.get(), &TForm1::bringToFront);
+  }
+  startup_->attachData(*data_);
+  startup_->FormCreate();
+}
+
+}  // namespace numira::shell
