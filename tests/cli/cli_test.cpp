@@ -73,6 +73,10 @@ TEST(Cli, Format) {
       {{"format", "--notation", "E", "--style", "expr", "0.000025"}, "2.5E-5\n", 0},
       {{"format", "--notation", "E", "--style", "exp8", "12345678901"}, "1,2345679E+010\n", 0},
       {{"format", "--notation", "E", "--style", "sci6", "1234.5"}, "1,23450E+003\n", 0},
+      // Every display form rounds halves away from zero, as the masks do.
+      {{"format", "--notation", "E", "--style", "exp8", "12345678500"}, "1,2345679E+010\n", 0},
+      {{"format", "--notation", "E", "--style", "sci6", "123456.5"}, "1,23457E+005\n", 0},
+      {{"format", "--notation", "E", "--style", "rnd2", "12500000000", "0.000145"}, "1,3E+010\n1,5E-004\n", 0},
       {{"format", "--notation", "E", "--style", "rnd2", "1234.567", "0.0005", "1E300"},
        "1.234,57\n5,0E-004\n0\n", 0},
       {{"format", "--style", "hex", "254.5", "-1", "1E300"}, "FE\nFFFFFFFF\n0\n", 0},
