@@ -8,14 +8,16 @@
 
 namespace numira::base {
 
-DecimalDigits decimal15(double x) {
+namespace {
+
+// The digits "%.14e" would give, but without the C locale's decimal point:
+// "d.dddddddddddddde+XXX". Double and long double share the reading.
+template <typename Float>
+DecimalDigits digits15(Float x) {
   DecimalDigits d;
   d.negative = std::signbit(x);
-  // The digits "%.14e" would give, but without the C locale's decimal
-  // point: "d.dddddddddddddde+XXX".
-  char buf[32];
-  const auto written =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+  char buf[48];
+  const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
   const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
   const std::size_t e = text.find('e');
   if (written.ec != std::errc() || e == std::string_view::npos) return d;
@@ -31,6 +33,12 @@ DecimalDigits decimal15(double x) {
   if (d.digits.empty()) d.exponent = 0;
   return d;
 }
+
+}  // namespace
+
+DecimalDigits decimal15(double x) { return digits15(x); }
+
+DecimalDigits decimal15Extended(long double x) { return digits15(x); }
 
 DecimalDigits roundDecimals(DecimalDigits d, int decimals) {
   if (d.isZero()) return d;

@@ -19,6 +19,8 @@ struct DecimalDigits {
 
 // The 15-significant-digit form of a finite x (the digits "%.14e" writes).
 DecimalDigits decimal15(double x);
+// The same for an extended value, which may lie beyond the double range.
+DecimalDigits decimal15Extended(long double x);
 
 // d rounded to `decimals` digits after the decimal point (negative counts
 // round to tens, hundreds, ...), halves away from zero.

@@ -103,8 +103,9 @@ std::string formatMask(double x, std::string_view mask, Notation notation) {
     fraction.pop_back();
 
   std::string out;
-  // A value that rounds to zero is written as zero, without a sign.
-  if (autoMinus && !d.isZero()) out += '-';
+  // Every negative value keeps its sign, one that rounds to zero too (-0,00):
+  // the display still tells which side of zero the value lies on.
+  if (autoMinus) out += '-';
   out += s.prefix;
   out += whole;
   if (!fraction.empty()) {

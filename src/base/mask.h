@@ -11,8 +11,10 @@ namespace numira::base {
 // shown only when significant, "." the decimal point (written as the
 // notation's separator), "," grouping of the integer digits in threes,
 // literal text in double quotes, and an optional negative section after ";"
-// (used without an automatic "-"). Rounds half away from zero on the value's
-// 15-significant-digit decimal form, so 2.675 with "#,##0.##" gives 2,68.
+// (used without an automatic "-"). Without that section every negative value
+// gets a leading "-", one that rounds to zero too (-0,00). Rounds half away
+// from zero on the value's 15-significant-digit decimal form, so 2.675 with
+// "#,##0.##" gives 2,68.
 // The empty mask and magnitudes from 10^18 give the plain form.
 std::string formatMask(double x, std::string_view mask, Notation notation);
 

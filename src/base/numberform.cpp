@@ -1,11 +1,9 @@
 #include "numberform.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
-#include <system_error>
+#include <string>
 
 #include "checked.h"
 #include "decimal.h"
@@ -23,9 +21,9 @@ std::string nonFinite(double x) {
 
 }  // namespace
 
-std::string plainForm(double x, Notation notation) {
-  if (!std::isfinite(x)) return nonFinite(x);
-  const DecimalDigits d = decimal15(x);
+namespace {
+
+std::string plainDigits(const DecimalDigits& d, Notation notation) {
   if (d.isZero()) return "0";
 
   std::string out = d.negative ? "-" : "";
@@ -50,6 +48,18 @@ std::string plainForm(double x, Notation notation) {
   return out;
 }
 
+}  // namespace
+
+std::string plainForm(double x, Notation notation) {
+  if (!std::isfinite(x)) return nonFinite(x);
+  return plainDigits(decimal15(x), notation);
+}
+
+std::string plainFormExtended(long double x, Notation notation) {
+  if (!std::isfinite(x)) return nonFinite(static_cast<double>(x));
+  return plainDigits(decimal15Extended(x), notation);
+}
+
 std::string expressionForm(double x) { return plainForm(x, Notation::american()); }
 
 std::string exponentForm(double x, int significant, Notation notation) {
@@ -57,26 +67,25 @@ std::string exponentForm(double x, int significant, Notation notation) {
   if (significant < 1) significant = 1;
   if (significant > 40) significant = 40;
 
-  // Correctly rounded digits of the binary value, as "%.*e" gives them but
-  // independent of the C locale: "d.ddde+XX".
-  char buf[64];
-  const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                     std::chars_format::scientific, significant - 1);
-  const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
-  const std::size_t e = text.find('e');
-  if (written.ec != std::errc() || e == std::string_view::npos) return nonFinite(x);
+  // Rounded like the masks: halves away from zero on the 15-digit decimal
+  // form, so 12345678500 keeps its 5 and shows 1,2345679E+010.
+  DecimalDigits d = decimal15(x);
+  if (!d.isZero()) d = roundDecimals(d, significant - 1 - d.exponent);
+  std::string digits = d.digits;
+  digits.resize(static_cast<std::size_t>(significant), '0');
+  const int exponent = d.isZero() ? 0 : d.exponent;
 
   std::string out = x < 0 ? "-" : "";
-  out += text.front();
+  out += digits.front();
   if (significant > 1) {
     out += notation.decimal;
-    out += text.substr(2, e - 2);
+    out.append(digits, 1);
   }
   out += 'E';
-  out += text[e + 1];  // '+' or '-'
-  const std::string_view exponent = text.substr(e + 2);
-  out.append(exponent.size() < 3 ? 3 - exponent.size() : 0, '0');
-  out += exponent;
+  out += exponent < 0 ? '-' : '+';
+  const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+  out.append(magnitude.size() < 3 ? 3 - magnitude.size() : 0, '0');
+  out += magnitude;
   return out;
 }
 

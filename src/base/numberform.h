@@ -15,6 +15,9 @@ namespace numira::base {
 // mantissa, "E" and the exponent with "-" only when negative and no leading
 // zeros (2,5E-5, 1E15). Zero is "0"; NaN and infinities give "NAN", "INF", "-INF".
 std::string plainForm(double x, Notation notation);
+// The plain form of an extended value, also beyond the double range
+// (1,66386E309): what a display shows when its value fits no double.
+std::string plainFormExtended(long double x, Notation notation);
 
 // The plain form with "." as decimal separator whatever the notation: how a
 // value is written onto the expression line (2.5E-5, 1E15).
@@ -22,7 +25,9 @@ std::string expressionForm(double x);
 
 // Exponent form with `significant` digits: one digit, the decimal separator,
 // significant-1 digits, "E", the exponent's sign and at least three exponent
-// digits: 1,2345679E+010 (8), 1,23457E+003 (6), 5,0E-004 (2).
+// digits: 1,2345679E+010 (8), 1,23457E+003 (6), 5,0E-004 (2). Rounds half
+// away from zero on the value's 15-significant-digit decimal form, as the
+// masks do (12345678500 gives 1,2345679E+010 with 8 digits).
 // significant >= 1; with 1 no separator is written (5E-004).
 std::string exponentForm(double x, int significant, Notation notation);
 

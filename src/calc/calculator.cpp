@@ -11,6 +11,7 @@
 #include "base/numberform.h"
 #include "base/numread.h"
 #include "base/rounding.h"
+#include "base/textcut.h"
 
 namespace numira::calc {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
+// The history line of a value that a display shows in its extended plain form.
+constexpr const char* kExtendedValue = "Extended value - valor muy grande";
 
 }  // namespace
 
@@ -40,12 +43,27 @@ void Calculator::changed() {
 // ---------------------------------------------------------------- settings and texts
 
 void Calculator::setDecimales(int index, bool requeridos) {
-  state_.decimales = index;
+  // A choice the list does not hold (a hand-edited settings file) takes the
+  // default, so the list shows the decimals that are applied.
+  const bool listed = index >= 0 && index < static_cast<int>(decimalesItems().size());
+  state_.decimales = listed ? index : kDefaultDecimales;
   state_.redondeorequerido = requeridos;
   redondeo4Click();
 }
 
-void Calculator::setFont(DisplayFont font) { state_.font = font; }
+int displayPoints(DisplayFont font) {
+  switch (font) {
+    case DisplayFont::Large: return 24;
+    case DisplayFont::Medium: return 18;
+    case DisplayFont::Small: return 14;
+  }
+  return 24;
+}
+
+void Calculator::setFont(DisplayFont font) {
+  state_.font = font;
+  state_.pantaeAlone = false;
+}
 
 void Calculator::setStatus(std::string text) { state_.Estado = std::move(text); }
 
@@ -55,9 +73,15 @@ void Calculator::setMemo1(std::vector<std::string> lines) {
 }
 
 void Calculator::setLabelinf(std::string text) {
-  if (text.size() > kLabelinfLength) text.erase(0, text.size() - kLabelinfLength);
+  if (base::characterCount(text) > kLabelinfLength) text = base::rightCharacters(text, kLabelinfLength);
   state_.Labelinf = std::move(text);
 }
+
+std::string Calculator::euros2Hint() const {
+  return base::leftCharacters(calHint_, 4) + " " + state_.simbolo_basep;
+}
+
+std::string Calculator::pesetas2Hint() const { return base::leftCharacters(calHint_, 4) + " " + state_.simbolop; }
 
 void Calculator::setDisplays(std::string pantae, std::string pantap) {
   state_.Pantae = std::move(pantae);
@@ -180,9 +204,10 @@ void Calculator::operarClick(char op) {
   calcu();
   // An extended value shown by the fallback does not read back, and a value
   // that could not be shown was already reported by calcu: both stay as they are.
+  // calcu has logged an extended derived value already.
   if (displayValue(activeDisplay())) {
     try {
-      muestraenpantalla(activeDisplay());
+      show(activeDisplay(), false);
     } catch (const std::exception&) {
     }
   }
@@ -295,7 +320,7 @@ void Calculator::showPantap() {
     state_.redondeorequerido = false;
     redondeo4Click();
   }
-  state_.font = DisplayFont::Large;
+  setFont(DisplayFont::Large);
 }
 
 // The mode keys form one group: `cal` comes up before the handler runs, so an
@@ -353,6 +378,7 @@ void Calculator::calClick() {
   state_.decimales = 0;  // "Complet." shown; the mask below is not rebuilt from it
   state_.mascara = "#,##0.############";
   state_.mode = DisplayMode::Calculator;
+  state_.pantaeAlone = true;  // 40 points whatever font was chosen; ajustafuente may shrink it
   ajustafuente();
   state_.Estado = "Modo Calc. ";
   entry_.entradalocal = false;
@@ -364,7 +390,7 @@ void Calculator::pasaacalculadora() {
   calClick();
   state_.Estado = indicHint_;
   state_.Memo1.push_back(indicHint_);
-  if (state_.font == DisplayFont::Large) state_.font = DisplayFont::Medium;
+  if (state_.font == DisplayFont::Large) setFont(DisplayFont::Medium);
   changed();
 }
 
@@ -391,32 +417,41 @@ bool Calculator::setCambiop(const std::string& text) {
 
 // ---------------------------------------------------------------- display
 
-void Calculator::muestraenpantalla(std::string text) {
+void Calculator::muestraenpantalla(std::string text) { show(std::move(text), true); }
+
+void Calculator::show(std::string text, bool logExtended) {
   const std::optional<double> v = displayValue(text);
   if (!v) throw std::invalid_argument("not a number: " + text);
   state_.pantaeColour = state_.pantapColour = *v < 0 ? DisplayColour::Red : DisplayColour::Navy;
   std::string newPantae = state_.Pantae, newPantap = state_.Pantap;
-  (entry_.entradalocal ? newPantap : newPantae) = text;
+  std::string& input = entry_.entradalocal ? newPantap : newPantae;
+  std::string& derived = entry_.entradalocal ? newPantae : newPantap;
+  input = text;
 
   // Everything is computed first and written last, so a value that cannot be
   // shown leaves the displays as they were.
   const base::SideDisplays side = base::sideDisplays(*v, notation_);
+  // A derived value beyond the double range cannot be formed as the other
+  // displays are; that display alone falls back to the extended value in
+  // plain form, and the main result stays as it is shown.
+  bool derivedExtended = false;
   if (!state_.calculatorMode()) {
     if (state_.cambio == 0 || !std::isfinite(state_.cambio)) {
-      (entry_.entradalocal ? newPantae : newPantap) = "0";
-    } else if (entry_.entradalocal) {
-      newPantae = base::plainForm(base::toDouble(base::checkedDiv(*v, state_.cambio)), notation_);
+      derived = "0";
     } else {
-      newPantap = base::plainForm(base::toDouble(base::checkedMul(*v, state_.cambio)), notation_);
+      const long double value =
+          entry_.entradalocal ? base::checkedDiv(*v, state_.cambio) : base::checkedMul(*v, state_.cambio);
+      derived = base::plainFormExtended(value, notation_);
+      derivedExtended = !displayValue(derived);
     }
   }
 
-  if (!newPantap.empty()) {
+  if (!newPantap.empty() && !(derivedExtended && &derived == &newPantap)) {
     const std::optional<double> p = displayValue(newPantap);
     if (!p) throw std::invalid_argument("not a number: " + newPantap);
     newPantap = base::formatMask(*p, state_.mascara, notation_);
   }
-  if (!newPantae.empty()) {
+  if (!newPantae.empty() && !(derivedExtended && &derived == &newPantae)) {
     const std::optional<double> e = displayValue(newPantae);
     if (!e) throw std::invalid_argument("not a number: " + newPantae);
     const double magnitude = std::fabs(*v);
@@ -431,6 +466,11 @@ void Calculator::muestraenpantalla(std::string text) {
   state_.cienti = side.cienti;
   state_.hexa = side.hexa;
   state_.otronum = side.otronum;
+  if (derivedExtended) {
+    (entry_.entradalocal ? state_.pantaeColour : state_.pantapColour) =
+        *v >= 0 ? DisplayColour::Black : DisplayColour::Red;
+    if (logExtended) state_.Memo1.push_back(kExtendedValue);
+  }
 }
 
 void Calculator::muestraenpantalla(double value) {
@@ -450,13 +490,16 @@ void Calculator::muestraenpantallanumero(double value) {
   if (!entry_.entradalocal) {
     state_.hexa = "0";
     state_.otronum = "0";
-    state_.Memo1.push_back("Extended value - valor muy grande");
+    state_.Memo1.push_back(kExtendedValue);
   }
 }
 
 void Calculator::ajustafuente() {
+  // Selecting a font only ever makes the displays smaller; Pantae's 40 points
+  // are larger than any font, so any selection ends them.
   auto shrinkTo = [this](DisplayFont f) {
     if (static_cast<int>(f) > static_cast<int>(state_.font)) state_.font = f;
+    state_.pantaeAlone = false;
   };
   if (state_.indicDown() && state_.Pantae.size() > 7) shrinkTo(DisplayFont::Medium);
   const std::size_t longest = std::max(state_.Pantae.size(), state_.Pantap.size());
@@ -472,7 +515,7 @@ void Calculator::redondeo4Click() {
                                      "#,##0.#####", "#,##0.######", "#,##0.#######", "#,##0.########"};
   static const char* const exactly[] = {"", "#,##0", "#,##0.0", "#,##0.00", "#,##0.000", "#,##0.0000",
                                         "#,##0.00000", "#,##0.000000", "#,##0.0000000", "#,##0.00000000"};
-  const int index = state_.decimales >= 0 && state_.decimales <= 9 ? state_.decimales : 0;
+  const int index = state_.decimales;  // always a list index (setDecimales)
   state_.mascara = state_.redondeorequerido ? exactly[index] : upTo[index];
   state_.Estado = state_.groupDecimalesCaption + ": " + state_.mascara + " ";
   changed();

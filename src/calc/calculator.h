@@ -12,8 +12,15 @@
 namespace numira::calc {
 
 enum class DisplayColour { Navy, Red, Black };
+// The decimals choice of a fresh start: index 2 of `Decimales`, one decimal.
+inline constexpr int kDefaultDecimales = 2;
 // Ordered from large to small: ajustafuente only ever moves down this list.
 enum class DisplayFont { Large = 0, Medium = 1, Small = 2 };
+// Point size of both displays under each font: 24, 18 and 14.
+int displayPoints(DisplayFont font);
+// What `Pantae` takes alone in calculator mode: on entering the mode, and
+// whenever the large font is chosen there.
+inline constexpr int kPantaeAlonePoints = 40;
 
 // The three display modes: euro input with the local currency derived, local
 // input with the euro derived, and the calculator alone with side displays.
@@ -42,16 +49,24 @@ struct CalculatorState {
   std::string Pantae = "0";
   std::string Pantap = "0";
   std::string cienti, hexa, otronum;  // side displays
-  std::string Labelinf;               // expression line, at most kLabelinfLength characters
+  std::string Labelinf;               // expression line, at most kLabelinfLength characters (not bytes)
   std::vector<std::string> Memo1;     // history lines
   DisplayColour pantaeColour = DisplayColour::Navy;
   DisplayColour pantapColour = DisplayColour::Navy;
-  DisplayFont font = DisplayFont::Large;
+  DisplayFont font = DisplayFont::Large;  // the chosen font entry
+  // Entering calculator mode gave `Pantae` 40 points, whichever font was
+  // chosen; the next font chosen or shrunk to replaces them.
+  bool pantaeAlone = false;
+  int pantapPoints() const { return displayPoints(font); }
+  int pantaePoints() const {
+    const bool alone = pantaeAlone || (font == DisplayFont::Large && !pantapVisible());
+    return alone ? kPantaeAlonePoints : displayPoints(font);
+  }
   bool pantapEnabled = true;
   std::string Estado = "Numira";  // the status label
 
   std::string mascara;
-  int decimales = 2;              // selected index of `Decimales` (0 = "Complet.")
+  int decimales = kDefaultDecimales;  // selected index of `Decimales` (0 = "Complet.")
   bool redondeorequerido = true;  // the "Requeridos" box
   std::string groupDecimalesCaption = "Redondeo decimal ";  // title of `GroupDecimales`
 
@@ -134,9 +149,10 @@ public:
   // the current notation (grouping accepted) becomes the factor. Anything
   // else is refused and the factor stays.
   bool setCambiop(const std::string& text);
-  // Hints the row in use gives the mode entries and keys.
-  std::string euros2Hint() const { return calHint_.substr(0, 4) + " " + state_.simbolo_basep; }
-  std::string pesetas2Hint() const { return calHint_.substr(0, 4) + " " + state_.simbolop; }
+  // Hints the row in use gives the mode entries and keys: the first four
+  // characters of the hint of `cal` and a symbol.
+  std::string euros2Hint() const;
+  std::string pesetas2Hint() const;
 
   // ---- display formatting
   // Shows a value: writes it into the input display, fills the side
@@ -160,7 +176,8 @@ public:
   // The setters below marked "quiet" do not call onChanged: the window that
   // calls them renders itself afterwards.
   // Selects the decimals (`Decimales` index) and the "Requeridos" box and
-  // rebuilds the mask (redondeo4Click).
+  // rebuilds the mask (redondeo4Click). An index outside the list selects
+  // kDefaultDecimales.
   void setDecimales(int index, bool requeridos);
   void setFont(DisplayFont font);                // quiet; the font entries and F5-F7
   void setStatus(std::string text);              // quiet; the status label `Estado`
@@ -191,6 +208,9 @@ private:
   std::string& otherDisplay() { return state_.pesetasDown() ? state_.Pantae : state_.Pantap; }
   void Parser1ParserError();
   void changed();
+  // muestraenpantalla; `logExtended` false keeps an extended derived value
+  // out of the history (the "=" key shows its result twice).
+  void show(std::string text, bool logExtended);
   void redondeo4Click();  // rebuilds the mask from the decimals and "Requeridos"
   void showPantap();
   void setFactor(double factor);

@@ -32,17 +32,25 @@ constexpr std::string_view kUsage =
     "  format [--notation E|A] [--mask MASK | --style STYLE] VALUE ...\n"
     "      Prints each VALUE (written with '.' as decimal separator) in a\n"
     "      display form. STYLE is plain (default), expr, exp8, sci6, rnd2 or hex.\n"
-    "  keys [--notation E|A] KEY ...\n"
-    "      Replays keys on a freshly started calculator and prints the main\n"
-    "      display, the expression line and each history line. A KEY is one\n"
-    "      of the words back, clear, pi, e, 000, or characters of the keyboard\n"
-    "      map: 0-9 , . + - * / = ( ).\n"
+    "  keys [--notation E|A] [--mode MODE] [--decimals N] [--rounding R] KEY ...\n"
+    "      Starts the calculator as numira starts with default settings\n"
+    "      (calculator mode, up to 12 decimals, one '=' press), replays the\n"
+    "      keys and prints the input display, the expression line and each\n"
+    "      history line. A KEY is one of the words back, clear, pi, e, 000, or\n"
+    "      characters of the keyboard map: 0-9 , . + - * / = ( ).\n"
     "  --help\n"
     "      Shows this text.\n"
     "\n"
     "Options:\n"
     "  --notation E|A   European (1.234,5) or American (1,234.5) notation; default A.\n"
     "  --mask MASK      Number-format mask such as #,##0.00.\n"
+    "  --mode MODE      keys: calc (default), euro (numira set to the converter)\n"
+    "                   or local (euro, then the local-currency key).\n"
+    "  --decimals N     keys: the decimals chosen in the list, 0 to 8 or all;\n"
+    "                   without it numira's default, which calculator mode\n"
+    "                   replaces by up to 12 decimals.\n"
+    "  --rounding R     keys: exact (default, the box \"Requeridos\" ticked: exactly\n"
+    "                   N decimals) or upto (up to N decimals).\n"
     "  --               Ends the options; an argument starting with a single '-'\n"
     "                   is an expression or value anyway.\n";
 
@@ -52,8 +60,15 @@ struct Options {
   Notation notation = Notation::american();
   std::optional<std::string> mask;
   std::optional<Style> style;
+  // keys: the display mode, the decimals list index and the "Requeridos" box.
+  calc::DisplayMode mode = calc::DisplayMode::Calculator;
+  std::optional<int> decimales;
+  bool requeridos = true;
   std::vector<std::string> operands;
 };
+
+// Which options a command takes besides --notation.
+enum class Command { Eval, Format, Keys };
 
 int usageError(std::ostream& err, const std::string& problem) {
   err << "numira-cli: " << problem << "\n" << kUsage;
@@ -71,7 +86,7 @@ std::optional<Style> parseStyle(std::string_view name) {
 }
 
 // Parses the options of a command; returns an error text, empty on success.
-std::string parseOptions(const std::vector<std::string>& args, bool allowStyle, Options& options) {
+std::string parseOptions(const std::vector<std::string>& args, Command command, Options& options) {
   bool optionsEnded = false;
   for (std::size_t k = 1; k < args.size(); ++k) {
     const std::string& arg = args[k];
@@ -90,7 +105,10 @@ std::string parseOptions(const std::vector<std::string>& args, bool allowStyle, 
       value = arg.substr(eq + 1);
       hasValue = true;
     }
-    const bool takesValue = name == "--notation" || name == "--mask" || (allowStyle && name == "--style");
+    const bool keysOption = name == "--mode" || name == "--decimals" || name == "--rounding";
+    const bool takesValue = name == "--notation" || (command != Command::Keys && name == "--mask") ||
+                            (command == Command::Format && name == "--style") ||
+                            (command == Command::Keys && keysOption);
     if (!takesValue) return "unknown option " + name;
     if (!hasValue) {
       if (k + 1 >= args.size()) return "option " + name + " needs a value";
@@ -102,6 +120,24 @@ std::string parseOptions(const std::vector<std::string>& args, bool allowStyle, 
       else return "notation must be E or A";
     } else if (name == "--mask") {
       options.mask = value;
+    } else if (name == "--mode") {
+      if (value == "calc") options.mode = calc::DisplayMode::Calculator;
+      else if (value == "euro") options.mode = calc::DisplayMode::Euro;
+      else if (value == "local") options.mode = calc::DisplayMode::Local;
+      else return "mode must be calc, euro or local";
+    } else if (name == "--decimals") {
+      // The list holds "Complet." and then 0 to 8 decimals.
+      if (value == "all") {
+        options.decimales = 0;
+      } else if (value.size() == 1 && value[0] >= '0' && value[0] <= '8') {
+        options.decimales = value[0] - '0' + 1;
+      } else {
+        return "decimals must be 0 to 8 or all";
+      }
+    } else if (name == "--rounding") {
+      if (value == "exact") options.requeridos = true;
+      else if (value == "upto") options.requeridos = false;
+      else return "rounding must be exact or upto";
     } else {
       options.style = parseStyle(value);
       if (!options.style) return "unknown style " + value;
@@ -143,7 +179,7 @@ bool evaluateLine(expr::TParser& parser, const std::string& text, const Options&
 
 int evalCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   Options options;
-  if (const std::string problem = parseOptions(args, false, options); !problem.empty()) {
+  if (const std::string problem = parseOptions(args, Command::Eval, options); !problem.empty()) {
     return usageError(err, problem);
   }
   expr::TParser parser;
@@ -162,7 +198,7 @@ int evalCommand(const std::vector<std::string>& args, std::istream& in, std::ost
 
 int formatCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options options;
-  if (const std::string problem = parseOptions(args, true, options); !problem.empty()) {
+  if (const std::string problem = parseOptions(args, Command::Format, options); !problem.empty()) {
     return usageError(err, problem);
   }
   if (options.operands.empty()) return usageError(err, "format needs at least one VALUE");
@@ -213,12 +249,28 @@ private:
   std::string clipboard_;
 };
 
+// numira's start-up as the calculator sees it: the settings' decimals and
+// "Requeridos", calculator mode unless the converter was chosen, both
+// displays "0", an empty expression line, and one "=" press. Decimals asked
+// for in calculator mode are chosen in the list after the mode, as a user
+// does, because entering the mode replaces the mask.
+void startAsNumira(calc::Calculator& calculator, const Options& options) {
+  calculator.setDecimales(options.decimales.value_or(calc::kDefaultDecimales), options.requeridos);
+  if (options.mode == calc::DisplayMode::Calculator) {
+    calculator.calClick();
+    if (options.decimales) calculator.setDecimales(*options.decimales, options.requeridos);
+  }
+  calculator.setDisplays("0", "0");
+  calculator.setLabelinf({});
+  calculator.operarClick('=');
+  if (options.mode == calc::DisplayMode::Local) calculator.pesetasClick();
+}
+
 int keysCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options options;
-  if (const std::string problem = parseOptions(args, false, options); !problem.empty()) {
+  if (const std::string problem = parseOptions(args, Command::Keys, options); !problem.empty()) {
     return usageError(err, problem);
   }
-  if (options.mask) return usageError(err, "keys takes no --mask");
 
   // Every key is checked before any is pressed, so a typo prints nothing.
   std::vector<std::function<void(calc::Calculator&)>> keys;
@@ -241,10 +293,11 @@ int keysCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 
   StreamServices services(err);
   calc::Calculator calculator(options.notation, services);
-  calculator.operarClick('=');  // as numira does when it starts
+  startAsNumira(calculator, options);
   for (const auto& key : keys) key(calculator);
   const calc::CalculatorState& shown = calculator.state();
-  out << shown.Pantae << "\n" << shown.Labelinf << "\n";
+  // The input display: the local-currency one in local mode.
+  out << (shown.pesetasDown() ? shown.Pantap : shown.Pantae) << "\n" << shown.Labelinf << "\n";
   for (const std::string& line : shown.Memo1) out << line << "\n";
   return 0;
 }

@@ -82,6 +82,11 @@ CalculatorDialog::CalculatorDialog(base::Services& services, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
+  // A plain calculator: calculator mode (no second currency display) with
+  // every decimal shown ("Complet."), so 1/8 shows 0,125 and OK returns
+  // the value as computed.
+  calculator_.calClick();
+  calculator_.setDecimales(0, false);
   calculator_.onChanged = [this] { render(); };
   calculator_.inicia();
   calculator_.setLabelinf({});  // the main window's clear notice means nothing here

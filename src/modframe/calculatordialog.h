@@ -12,6 +12,7 @@ namespace numira::modframe {
 // The calculator dialog of `estadistica` (`JvCalculator1`): a keypad and a
 // display over the suite's calculator model. Keys and typed characters go
 // to the model; the display shows its input display and expression line.
+// It works as a plain calculator (calculator mode, every decimal shown).
 // OK closes it with the shown value.
 class CalculatorDialog : public QDialog {
   Q_OBJECT

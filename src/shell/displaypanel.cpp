@@ -41,15 +41,6 @@ QColor fontColour(DisplayColour colour) {
   return QColor(0x00, 0x00, 0x00);
 }
 
-int pointSize(DisplayFont font) {
-  switch (font) {
-    case DisplayFont::Large: return 24;
-    case DisplayFont::Medium: return 18;
-    case DisplayFont::Small: return 14;
-  }
-  return 24;
-}
-
 // The input display is white; the other one sits back in grey.
 QString displayStyle(const QString& name, DisplayColour colour, bool active) {
   return QStringLiteral(
@@ -148,7 +139,7 @@ void DisplayPanel::buildDisplays() {
     display->setReadOnly(true);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display->setFocusPolicy(Qt::ClickFocus);
-    display->setFont(displayFont(pointSize(DisplayFont::Large)));
+    display->setFont(displayFont(calc::displayPoints(DisplayFont::Large)));
     display->setContextMenuPolicy(Qt::NoContextMenu);
     display->setMouseTracking(true);
     display->installEventFilter(this);
@@ -224,8 +215,8 @@ void DisplayPanel::render() {
   Pantap->setEnabled(calc_.state().pantapEnabled && pantapShown);
   // Alone, Pantae takes the height of both displays.
   Pantae->setFixedHeight(pantapShown ? kPantaeHeight : kPantaeHeight + kDisplaysSpacing + Pantap->height());
-  const int points = pointSize(calc_.state().font);
-  const int pantaePoints = calc_.state().font == DisplayFont::Large && !pantapShown ? 40 : points;
+  const int points = calc_.state().pantapPoints();
+  const int pantaePoints = calc_.state().pantaePoints();
   // The sizes the calculator chose are the most a display takes; a text
   // that would not fit gets a smaller one.
   setPointSizeIfChanged(Pantae, fittingPoints(Pantae->font(), Pantae->text(), roomFor(Pantae, currency_.indicador),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <functional>
 #include <sstream>
@@ -122,19 +123,57 @@ TEST(Calculator, FaultsKeepTheDisplaysAndLogNoResult) {
   EXPECT_EQ(s.services.messages, std::vector<std::string>{"Error en expresión"});
   EXPECT_EQ(s.calc.state().Pantae, "0");
   EXPECT_EQ(s.newHistory(), (std::vector<std::string>{"7", "1/0"}));
+}
 
-  // A result whose local-currency value overflows is a failure while showing it.
-  Started t;
-  t.calc.setLabelinf("1E307");
-  t.calc.calcu();
-  EXPECT_EQ(t.services.messages, std::vector<std::string>{"Error en expresión"});
-  EXPECT_EQ(t.calc.state().Pantae, "0");
+TEST(Calculator, DerivedDisplayBeyondTheDoubleRangeFallsBack) {
+  // The result is valid; only the other currency's display cannot be formed
+  // as a double. It shows the extended value in plain form, logged once.
+  struct Case {
+    const char* factor;
+    bool local;
+    std::string digits;
+    std::string pantae, pantap;
+  };
+  const Case cases[] = {
+      {"166,386", false, "1" + std::string(307, '0'), "1,0000000E+307", "1,66386E309"},
+      {"0,5", true, "15" + std::string(307, '0'), "3E308", "1,5E308"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pantap);
+    Started s;
+    s.calc.setCambiop(c.factor);
+    if (c.local) s.calc.pesetasClick();
+    s.press(c.digits + " =");
+    EXPECT_TRUE(s.services.messages.empty());
+    EXPECT_EQ(s.calc.state().Pantae, c.pantae);
+    EXPECT_EQ(s.calc.state().Pantap, c.pantap);
+    const std::vector<std::string> history = s.newHistory();
+    EXPECT_EQ(std::count(history.begin(), history.end(), "Extended value - valor muy grande"), 1);
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back(), c.local ? "1,5E308" : "1E307");  // the result is logged
+  }
+
+  Started negative;
+  negative.calc.muestraenpantalla(-1e307);
+  EXPECT_EQ(negative.calc.state().Pantae, "-1,0000000E+307");
+  EXPECT_EQ(negative.calc.state().Pantap, "-1,66386E309");
+  EXPECT_EQ(negative.calc.state().pantapColour, DisplayColour::Red);
 }
 
 TEST(Calculator, LabelinfKeepsItsLast47Characters) {
   Started s;
   s.calc.setLabelinf(std::string(40, '1') + "+" + std::string(10, '2'));
   EXPECT_EQ(s.calc.state().Labelinf, std::string(36, '1') + "+" + std::string(10, '2'));
+
+  // Characters, not bytes: "ñ" and "€" count once and are never split.
+  const std::string fits = "€" + std::string(46, '1');  // 47 characters, 49 bytes
+  s.calc.setLabelinf(fits);
+  EXPECT_EQ(s.calc.state().Labelinf, fits);
+  // The clear key writes the hint of C (from a language file) before "- Cancel ".
+  const std::string hint = "Borrar: pulse de nuevo para la línea ñ €€ ";  // 42 characters
+  s.calc.setCancelarHint(hint);
+  s.calc.numeKeyPress('\x1b');
+  EXPECT_EQ(s.calc.state().Labelinf, "ar: pulse de nuevo para la línea ñ €€ - Cancel ");
 }
 
 TEST(Calculator, ShowingValues) {
@@ -151,8 +190,10 @@ TEST(Calculator, ShowingValues) {
       {5, "#,##0.00", "5,00", DisplayColour::Navy},
       {0.125, "#,##0.##", "0,13", DisplayColour::Navy},
       {-0.125, "#,##0.##", "-0,13", DisplayColour::Red},
+      {-0.001, "#,##0.##", "-0", DisplayColour::Red},  // rounds to zero, keeps its sign
       {1.0 / 3, "", "0,333333333333333", DisplayColour::Navy},
       {12345678901, "#,##0.##", "1,2345679E+010", DisplayColour::Navy},
+      {12345678500, "#,##0.##", "1,2345679E+010", DisplayColour::Navy},  // halves away from zero
       {9999999999, "#,##0", "9.999.999.999", DisplayColour::Navy},
       {1e-10, "#,##0.##", "1,0000000E-010", DisplayColour::Navy},
       {0, "#,##0.00", "0,00", DisplayColour::Navy},
@@ -244,6 +285,41 @@ TEST(Calculator, FontOnlyShrinks) {
   }
 }
 
+TEST(Calculator, CalculatorModeGivesPantae40Points) {
+  struct Case {
+    DisplayFont chosen;
+    std::size_t pantaeLength;  // the text shown when the mode is entered
+    int pantae, pantap;
+  };
+  const Case cases[] = {
+      {DisplayFont::Large, 1, 40, 24},
+      {DisplayFont::Medium, 1, 40, 18},
+      {DisplayFont::Small, 1, 40, 14},
+      {DisplayFont::Large, 8, 18, 18},  // a long text selects the medium font
+      {DisplayFont::Small, 8, 14, 14},  // ... which ends the 40 points, never growing a display
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.chosen) * 100 + static_cast<int>(c.pantaeLength));
+    Started s;
+    s.calc.setFont(c.chosen);
+    s.calc.setDisplays(std::string(c.pantaeLength, '1'), "1");
+    s.calc.calClick();
+    EXPECT_EQ(s.calc.state().pantaePoints(), c.pantae);
+    EXPECT_EQ(s.calc.state().pantapPoints(), c.pantap);
+  }
+
+  // A font chosen afterwards applies as chosen; leaving the mode gives 24 again.
+  Started s;
+  s.calc.setFont(DisplayFont::Small);
+  s.calc.calClick();
+  s.calc.setFont(DisplayFont::Medium);
+  EXPECT_EQ(s.calc.state().pantaePoints(), 18);
+  s.calc.setFont(DisplayFont::Large);
+  EXPECT_EQ(s.calc.state().pantaePoints(), 40);
+  s.calc.eurosClick();
+  EXPECT_EQ(s.calc.state().pantaePoints(), 24);
+}
+
 TEST(Calculator, RoundingMasks) {
   struct Case {
     int index;
@@ -253,11 +329,16 @@ TEST(Calculator, RoundingMasks) {
   const Case cases[] = {
       {0, false, ""}, {0, true, ""}, {1, false, "#,##0"}, {1, true, "#,##0"},
       {3, false, "#,##0.##"}, {3, true, "#,##0.00"}, {9, false, "#,##0.########"}, {9, true, "#,##0.00000000"},
+      // Outside the list: the default choice, one decimal.
+      {10, true, "#,##0.0"}, {-1, false, "#,##0.#"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
     Started s;
     s.calc.setDecimales(c.index, c.exact);
     EXPECT_EQ(s.calc.state().mascara, c.mask);
+    const bool listed = c.index >= 0 && c.index <= 9;
+    EXPECT_EQ(s.calc.state().decimales, listed ? c.index : 2);
     EXPECT_EQ(s.calc.state().Estado, "Redondeo decimal : " + c.mask + " ");
   }
   numira::testing::FakeServices services;
@@ -300,15 +381,16 @@ TEST(Calculator, AmericanNotation) {
   EXPECT_EQ(s.calc.state().Pantae, "2,471");
 }
 
-TEST(Calculator, AnOperatorThatCannotShowItsValueChangesNothing) {
+TEST(Calculator, AnOperatorPostsAValueWhoseLocalCurrencyValueIsExtended) {
   Started s;
   s.press("1");  // a number being typed
-  s.calc.setDisplays("1E308", s.calc.state().Pantap);  // its local-currency value overflows
-  const std::string line = s.calc.state().Labelinf;
-  EXPECT_THROW(s.calc.operarClick('+'), std::exception);
-  EXPECT_EQ(s.calc.state().Labelinf, line);
-  EXPECT_FALSE(s.calc.entry().numeronuevo);
-  EXPECT_EQ(s.calc.entry().ultimaoperacion, LastKey::Equals);
+  s.calc.setDisplays("1E308", s.calc.state().Pantap);  // its local-currency value exceeds a double
+  s.calc.operarClick('+');
+  EXPECT_EQ(s.calc.state().Labelinf, "1E308+");
+  EXPECT_EQ(s.calc.state().Pantap, "1,66386E310");
+  EXPECT_TRUE(s.calc.entry().numeronuevo);
+  EXPECT_EQ(s.calc.entry().ultimaoperacion, LastKey::Operator);
+  EXPECT_TRUE(s.services.messages.empty());
 }
 
 TEST(Calculator, DisplayModes) {
@@ -376,6 +458,10 @@ TEST(Calculator, ModeDetails) {
   u.calc.aplicacambio({"€ -> Alemania - Marcos", "€", "DM", 1.95583});
   EXPECT_EQ(u.calc.state().cambiop, "1,956");
   EXPECT_EQ(u.calc.pesetas2Hint(), "Modo DM");
+  // The mode word is four characters of the hint of `cal`, not four bytes.
+  u.calc.setCalHint("Modè calculatrice");
+  EXPECT_EQ(u.calc.pesetas2Hint(), "Modè DM");
+  EXPECT_EQ(u.calc.euros2Hint(), "Modè €");
   useMask(u.calc, "#,##0.##");
   u.press("100 =");
   EXPECT_EQ(u.calc.state().Pantap, "195,58");

@@ -73,6 +73,10 @@ TEST(Cli, Format) {
       {{"format", "--notation", "E", "--style", "expr", "0.000025"}, "2.5E-5\n", 0},
       {{"format", "--notation", "E", "--style", "exp8", "12345678901"}, "1,2345679E+010\n", 0},
       {{"format", "--notation", "E", "--style", "sci6", "1234.5"}, "1,23450E+003\n", 0},
+      // Every display form rounds halves away from zero, as the masks do.
+      {{"format", "--notation", "E", "--style", "exp8", "12345678500"}, "1,2345679E+010\n", 0},
+      {{"format", "--notation", "E", "--style", "sci6", "123456.5"}, "1,23457E+005\n", 0},
+      {{"format", "--notation", "E", "--style", "rnd2", "12500000000", "0.000145"}, "1,3E+010\n1,5E-004\n", 0},
       {{"format", "--notation", "E", "--style", "rnd2", "1234.567", "0.0005", "1E300"},
        "1.234,57\n5,0E-004\n0\n", 0},
       {{"format", "--style", "hex", "254.5", "-1", "1E300"}, "FE\nFFFFFFFF\n0\n", 0},
@@ -118,15 +122,27 @@ TEST(Cli, Keys) {
     std::string err;
   };
   const Case cases[] = {
-      {{"keys", "1+2="}, "3.0\n1+2\n0\n0\n1+2\n3\n", ""},
-      {{"keys", "--notation", "E", "1+2="}, "3,0\n1+2\n0\n0\n1+2\n3\n", ""},
-      {{"keys", "2", "*", "(", "3", "+", "4", ")", "="}, "14.0\n2*(3+4)\n0\n0\n2*(3+4)\n14\n", ""},
+      {{"keys", "1+2="}, "3\n1+2\n0\n0\n1+2\n3\n", ""},
+      {{"keys", "--notation", "E", "1+2="}, "3\n1+2\n0\n0\n1+2\n3\n", ""},
+      {{"keys", "2", "*", "(", "3", "+", "4", ")", "="}, "14\n2*(3+4)\n0\n0\n2*(3+4)\n14\n", ""},
       {{"keys", "--notation", "E", "12", "pi"}, "123,14159265358979\n\n0\n0\nPi\n", ""},
       {{"keys", "0,5", "back", "back", "5"}, "05\n\n0\n0\n", ""},
       {{"keys", "((((1="}, "1\n((((1\n0\n0\n((((1\n", "notice: Parentesis no coinciden\n"},
-      {{"keys", "1/0="}, "0.0\n1/0\n0\n0\n1/0\n", "message: Error en expresi\u00f3n\n"},
-      {{"keys", "7", "clear"}, "0.0\n- Cancel \n0\n0\n", ""},
+      {{"keys", "1/0="}, "0\n1/0\n0\n0\n1/0\n", "message: Error en expresi\u00f3n\n"},
+      {{"keys", "7", "clear"}, "0\n- Cancel \n0\n0\n", ""},
       {{"keys", "000"}, "000\n\n0\n0\n", ""},
+      // numira's default start: calculator mode, up to 12 decimals with grouping.
+      {{"keys", "1/8="}, "0.125\n1/8\n0\n0\n1/8\n0.125\n", ""},
+      {{"keys", "1/3="}, "0.333333333333\n1/3\n0\n0\n1/3\n0.333333333333333\n", ""},
+      {{"keys", "1000*1000="}, "1,000,000\n1000*1000\n0\n0\n1000*1000\n1000000\n", ""},
+      // The converter's start: the settings' decimals (one, required); the euro display.
+      {{"keys", "--mode", "euro", "1/8="}, "0.1\n1/8\n0\n0\n1/8\n0.125\n", ""},
+      {{"keys", "--mode=local", "--notation", "E", "1000"}, "1000\n\n0\n0\nPts\n", ""},
+      // Decimals chosen in the list, in either mode.
+      {{"keys", "--decimals", "2", "1/3="}, "0.33\n1/3\n0\n0\n1/3\n0.333333333333333\n", ""},
+      {{"keys", "--decimals", "2", "--rounding", "upto", "1/2="}, "0.5\n1/2\n0\n0\n1/2\n0.5\n", ""},
+      {{"keys", "--mode", "euro", "--decimals", "all", "1/3="},
+       "0.333333333333333\n1/3\n0\n0\n1/3\n0.333333333333333\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -135,7 +151,22 @@ TEST(Cli, Keys) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.status, 0);
   }
-  const CliRun bad = runCli({"keys", "1", "x"});
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_TRUE(bad.out.empty());
+  const std::vector<std::string> usageErrors[] = {
+      {"keys", "1", "x"},
+      {"keys", "--mode", "pesetas", "1"},
+      {"keys", "--decimals", "9", "1"},
+      {"keys", "--rounding", "half", "1"},
+      {"keys", "--mask", "0", "1"},
+      {"eval", "--mode", "calc", "1"},
+  };
+  for (const auto& args : usageErrors) {
+    SCOPED_TRACE(args[1]);
+    const CliRun bad = runCli(args);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.out.empty());
+  }
+  const std::string help = runCli({"--help"}).out;
+  for (const char* option : {"--mode", "--decimals", "--rounding", "calculator mode"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
 }

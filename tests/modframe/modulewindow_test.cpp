@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -482,6 +483,31 @@ TEST(ModuleWindowCalculator, DialogForwardsKeysToTheCalculatorModel) {
   EXPECT_DOUBLE_EQ(*dialog.value(), 15.0);
   EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Pantae"))->text(),
             QString::fromStdString(dialog.calculator().state().Pantae));
+}
+
+TEST(ModuleWindowCalculator, DialogIsAPlainCalculatorWithEveryDecimal) {
+  struct Case {
+    const char* typed;
+    const char* shown;  // "," stands for the decimal separator in force
+    double value;
+  };
+  const Case cases[] = {
+      {"1/8=", "0,125", 0.125},
+      {"1/3=", "0,333333333333333", 0.333333333333333},  // 15 digits, as shown
+      {"2,5*4=", "10", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    numira::testing::FakeServices services;
+    CalculatorDialog dialog(services);
+    EXPECT_EQ(dialog.calculator().mode(), numira::calc::DisplayMode::Calculator);
+    QTest::keyClicks(&dialog, QString::fromLatin1(c.typed));
+    QString shown = QString::fromLatin1(c.shown);
+    shown.replace(QLatin1Char(','), QString::fromStdString(dialog.calculator().decimalSeparator()));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Pantae"))->text(), shown);
+    ASSERT_TRUE(dialog.value().has_value());
+    EXPECT_DOUBLE_EQ(*dialog.value(), c.value);
+  }
 }
 
 }  // namespace

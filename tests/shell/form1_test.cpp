@@ -165,6 +165,9 @@ TEST_F(Form1Test, FunctionKeysWhileTheKeypadIsShown) {
       {{Qt::Key_F7, Qt::Key_F5}, true, 24, "0"},
       {{Qt::Key_Delete}, true, 24, "- Cancel "},
       {{Qt::Key_F7, Qt::Key_Delete}, false, 24, "0"},
+      // Calculator mode gives Pantae 40 points whichever font was chosen before.
+      {{Qt::Key_F7, Qt::Key_F4}, true, 40, "0"},
+      {{Qt::Key_F6, Qt::Key_F4}, true, 40, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pantaePoints);
@@ -368,9 +371,10 @@ TEST_F(Form1Test, ExpressionLineHintAndDisplayMenu) {
 }
 
 TEST_F(Form1Test, FaultInAKeyBecomesAMessage) {
-  // Posting a value whose local-currency counterpart overflows faults in
-  // the model; the window reports it and stays usable.
-  calc.setDisplays("1E308", calc.state().Pantap);
+  // Showing the posted value again faults in the model when the hidden
+  // local display holds no number; the window reports it and stays usable.
+  calc.calClick();
+  calc.setDisplays("1", "x");
   click({"opemas"});
   EXPECT_EQ(services.messages, std::vector<std::string>({"Error en expresión"}));
   click({"cancelar", "nume2"});

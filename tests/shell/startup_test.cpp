@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
@@ -56,6 +57,28 @@ TEST(Startup, SettingsShapeTheWindowAndTheCalculator) {
   // The start-up "=" press: 0 shown, "0" and "0" in the history.
   EXPECT_EQ(s.calc->state().Memo1, (std::vector<std::string>{"0", "0"}));
   EXPECT_EQ(s.calc->state().Pantae, "0");
+}
+
+TEST(Startup, DecimalsOutsideTheListTakeTheDefault) {
+  struct Case {
+    const char* ini;
+    int index;
+    const char* mask;
+  };
+  const Case cases[] = {
+      {"[Inicio]\nmodo=Conversor\ndecimales=12\n", 2, "#,##0.0"},
+      {"[Inicio]\nmodo=Conversor\ndecimales=-1\nredondeo=0\n", 2, "#,##0.#"},
+      {"[Inicio]\nmodo=Conversor\ndecimales=9\n", 9, "#,##0.00000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    Started s(c.ini);
+    EXPECT_EQ(s.calc->state().mascara, c.mask);
+    // The list shows the decimals that are applied.
+    const auto* list = s.form->findChild<QComboBox*>("Decimales");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentIndex(), c.index);
+  }
 }
 
 TEST(Startup, DefaultsWithoutAFileAndSavingAtClose) {
