@@ -679,7 +679,9 @@ TEST(TableModel, ReadsTypedNumbersInTheRunsNotation) {
     const bool empty = *c.typed == 0;
     EXPECT_EQ(accepted, c.stored.isValid() || empty);
     EXPECT_EQ(model.lastError().isEmpty(), accepted);
-    if (accepted) EXPECT_EQ(table.value(field), c.stored);
+    if (accepted) {
+      EXPECT_EQ(table.value(field), c.stored);
+    }
     model.revert();
   }
   QLocale::setDefault(saved);
