@@ -68,6 +68,11 @@ void Calculator::setGroupDecimalesCaption(std::string text) { state_.groupDecima
 void Calculator::setCancelarHint(std::string text) { cancelarHint_ = std::move(text); }
 void Calculator::setCalHint(std::string text) { calHint_ = std::move(text); }
 void Calculator::setIndicHint(std::string text) { indicHint_ = std::move(text); }
+void Calculator::setModeTexts(std::string modo, std::string modoCalc) {
+  localModeWord_ = modo;
+  euroModeWord_ = std::move(modo);
+  calcModeText_ = std::move(modoCalc);
+}
 
 std::optional<double> Calculator::displayValue(const std::string& text) const {
   return base::readDisplay(text, notation_);
@@ -316,7 +321,7 @@ void Calculator::pesetasClick() {
   if (!entry_.operandopuesto) operarClick('=');  // still in euro input: Pantap gets the conversion
   state_.mode = DisplayMode::Local;
   state_.Memo1.push_back(state_.simbolop);
-  state_.Estado = "Modo " + state_.simbolop + " ";
+  state_.Estado = localModeWord_ + state_.simbolop + " ";
   entry_.entradalocal = true;
   changed();
 }
@@ -342,7 +347,7 @@ void Calculator::eurosClick() {
     }
   }
   state_.Memo1.push_back(state_.simbolo_basep);
-  state_.Estado = "Mode " + state_.simbolo_basep;
+  state_.Estado = euroModeWord_ + state_.simbolo_basep;
   state_.Memo1.push_back(state_.Estado);
   entry_.entradalocal = false;
   changed();
@@ -354,7 +359,7 @@ void Calculator::calClick() {
   state_.mascara = "#,##0.############";
   state_.mode = DisplayMode::Calculator;
   ajustafuente();
-  state_.Estado = "Modo Calc. ";
+  state_.Estado = calcModeText_;
   entry_.entradalocal = false;
   changed();
 }
