@@ -1,14 +1,21 @@
 // The shipped language files against the window they translate.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "calc/calculator.h"
 #include "shell/form1.h"
+#include "shell/aviso.h"
+#include "shell/currency.h"
 #include "shell/language.h"
+#include "shell/shellservices.h"
 #include "shell/qtenvironment.h"
 #include "support/captionfit.h"
 #include "support/fakeservices.h"
@@ -154,5 +161,38 @@ TEST(LanguageFiles, EveryCaptionFitsItsControlInEveryLanguageAndView) {
       const QStringList cut = numira::testing::cutCaptions(&form);
       EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     }
+  }
+}
+
+// What follows the language beyond captions and hints: the mark in the
+// language menu, the notice window, the texts the calculator writes, Qt's
+// own dialogs.
+TEST(LanguageFiles, MenuMarkNoticeWindowModelTextsAndQtDialogsFollowTheLanguage) {
+  NumiraServices services;
+  numira::calc::Calculator calc(numira::base::Notation::european(), services);
+  TForm1 form(calc, services);
+  const QString folder = QStringLiteral(NUMIRA_SOURCE_DIR "/data/");
+  struct Case {
+    const char* code;
+    bool qtTranslated;  // Qt's message boxes leave English
+  };
+  const Case cases[] = {{"engl", false}, {"espa", true}, {"germ", true}, {"vasc", true}, {"vale", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const numira::base::IniFile file = Idiomaclick(&form, folder, c.code, form.languageHooks());
+    for (const char* code : kCodes) {
+      QAction* entry = nullptr;  // the menu entry that carries the code
+      for (QAction* a : form.findChildren<QAction*>()) {
+        if (a->data().toString() == code) entry = a;
+      }
+      ASSERT_NE(entry, nullptr) << code;
+      EXPECT_EQ(entry->isChecked(), QString::fromLatin1(code) == c.code) << code;
+    }
+    EXPECT_EQ(services.aviso().windowTitle(), file.value("HINTS", "Infor2"));
+    EXPECT_EQ(services.aviso().findChild<QPushButton*>("Aceptar")->text(), file.value("CAPTIONS", "salirconfig"));
+    EXPECT_EQ(form.findChild<QComboBox*>("Decimales")->itemText(0), file.value("EXTRAS", "Decimales0"));
+    form.currency().calClick();
+    EXPECT_EQ(QString::fromStdString(calc.state().Estado), file.value("EXTRAS", "modocalc") + " ");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes") != "&Yes", c.qtTranslated);
   }
 }
