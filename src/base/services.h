@@ -13,6 +13,13 @@ public:
 
   // The notice window (beep, message, modal until accepted).
   virtual void notice(const std::string& text) = 0;
+  // The title and the accept button of the notice window in the language
+  // in use; told on every change of language. Services without a window of
+  // their own have nothing to relabel.
+  virtual void setNoticeTexts(const std::string& title, const std::string& button) {
+    (void)title;
+    (void)button;
+  }
   // A message box with one OK button.
   virtual void message(const std::string& text) = 0;
   // A Yes/No question; true for Yes.

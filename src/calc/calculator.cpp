@@ -92,6 +92,11 @@ void Calculator::setGroupDecimalesCaption(std::string text) { state_.groupDecima
 void Calculator::setCancelarHint(std::string text) { cancelarHint_ = std::move(text); }
 void Calculator::setCalHint(std::string text) { calHint_ = std::move(text); }
 void Calculator::setIndicHint(std::string text) { indicHint_ = std::move(text); }
+void Calculator::setModeTexts(std::string modo, std::string modoCalc) {
+  localModeWord_ = modo;
+  euroModeWord_ = std::move(modo);
+  calcModeText_ = std::move(modoCalc);
+}
 
 std::optional<double> Calculator::displayValue(const std::string& text) const {
   return base::readDisplay(text, notation_);
@@ -341,7 +346,7 @@ void Calculator::pesetasClick() {
   if (!entry_.operandopuesto) operarClick('=');  // still in euro input: Pantap gets the conversion
   state_.mode = DisplayMode::Local;
   state_.Memo1.push_back(state_.simbolop);
-  state_.Estado = "Modo " + state_.simbolop + " ";
+  state_.Estado = localModeWord_ + state_.simbolop + " ";
   entry_.entradalocal = true;
   changed();
 }
@@ -367,7 +372,7 @@ void Calculator::eurosClick() {
     }
   }
   state_.Memo1.push_back(state_.simbolo_basep);
-  state_.Estado = "Mode " + state_.simbolo_basep;
+  state_.Estado = euroModeWord_ + state_.simbolo_basep;
   state_.Memo1.push_back(state_.Estado);
   entry_.entradalocal = false;
   changed();
@@ -380,7 +385,7 @@ void Calculator::calClick() {
   state_.mode = DisplayMode::Calculator;
   state_.pantaeAlone = true;  // 40 points whatever font was chosen; ajustafuente may shrink it
   ajustafuente();
-  state_.Estado = "Modo Calc. ";
+  state_.Estado = calcModeText_;
   entry_.entradalocal = false;
   changed();
 }

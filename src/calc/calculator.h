@@ -193,6 +193,10 @@ public:
   void setCancelarHint(std::string text);
   void setCalHint(std::string text);
   void setIndicHint(std::string text);
+  // The status words of the modes: `modo` comes before the currency of the
+  // local and the euro mode, `modoCalc` is the whole status of calculator
+  // mode (each with its trailing blank).
+  void setModeTexts(std::string modo, std::string modoCalc);
 
   base::Notation notation() const { return notation_; }
   // The texts of the decimal key and of `Decimales`.
@@ -220,6 +224,9 @@ private:
   std::string calHint_ = "Modo Calculadora";              // hint of `cal`
   std::string indicHint_ = "Modo calculadora automático";  // hint of `indic`
   std::string cancelarHint_;                              // hint of `cancelar`
+  std::string localModeWord_ = "Modo ";                   // status before the local symbol
+  std::string euroModeWord_ = "Mode ";                    // status before the euro symbol
+  std::string calcModeText_ = "Modo Calc. ";              // status in calculator mode
   base::Notation notation_;
   base::Services& services_;
   expr::TParser Parser1;

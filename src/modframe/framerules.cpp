@@ -6,8 +6,8 @@ namespace numira::modframe {
 
 QString statusNotice() { return QStringLiteral("Numira, matemáticas para aprender paso a paso"); }
 
-QString statusText(const QString& title, const QString& hint) {
-  return title + QStringLiteral(" - ") + (hint.isEmpty() ? statusNotice() : hint);
+QString statusText(const QString& title, const QString& hint, const QString& notice) {
+  return title + QStringLiteral(" - ") + (hint.isEmpty() ? notice : hint);
 }
 
 bool showsScientific(double value) { return value > 999999999.0; }

@@ -10,13 +10,13 @@
 
 namespace numira::modframe {
 
-// The fixed text the status label shows beside the module title when no
-// control under the mouse has a hint.
+// The built-in text the status label shows beside the module title when no
+// control under the mouse has a hint (the language files may replace it).
 QString statusNotice();
 
 // What the status label `Estado` shows: the module title, " - ", and the
-// hint of the control under the mouse (the fixed notice when empty).
-QString statusText(const QString& title, const QString& hint);
+// hint of the control under the mouse (the notice when empty).
+QString statusText(const QString& title, const QString& hint, const QString& notice = statusNotice());
 
 // A result above 999999999 is shown in scientific notation, any other in
 // fixed-point notation.

@@ -36,7 +36,8 @@ void estadisticaRule(const base::IniFile& file, ControlTexts& c) {
     c.hint = c.caption;
   } else if (c.kind == ControlKind::NumericEdit && c.hint.isEmpty()) {
     // Result fields carry tag 1.
-    c.hint = c.tag == 1 ? QStringLiteral("Resultado") : valueInputHint(file);
+    c.hint = c.tag == 1 ? frameText(file, QStringLiteral("resultado"), QStringLiteral("Resultado"))
+                        : valueInputHint(file);
   } else if (c.kind == ControlKind::CollapsibleGroupBox) {
     translateGroup(info.module, file, info.groupPrefix, c);
   }
@@ -74,6 +75,10 @@ void geometriaRule(const base::IniFile& file, ControlTexts& c) {
 }
 
 }  // namespace
+
+QString frameText(const base::IniFile& file, const QString& key, const QString& builtIn) {
+  return file.value(kInfor, key, builtIn);
+}
 
 QString languageCode(const QString& programFolder) {
   base::IniFile settings;

@@ -51,6 +51,13 @@ void translationPass(Module module, const base::IniFile& file, std::vector<Contr
 // The hint of value fields (`valorinput` of section INFOR).
 QString valueInputHint(const base::IniFile& file);
 
+// A text of the frame the three modules share, from section INFOR with its
+// built-in Spanish text as default. The keys: the name of a title-bar
+// control or of the width grip for its hint, "aviso" for the notice of the
+// status label, "imprimir" for the print question, "resultado" for the hint
+// of result fields, "incremento" for the hint of up-down arrows.
+QString frameText(const base::IniFile& file, const QString& key, const QString& builtIn);
+
 // The module title (title key, default the window caption).
 QString moduleTitle(Module module, const base::IniFile& file);
 

@@ -24,7 +24,9 @@
 #include "modframe/pagestyle.h"
 #include "modframe/printview.h"
 #include "modframe/translate.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/numericedit.h"
+#include "widgets/qttranslations.h"
 #include "widgets/tabbar.h"
 #include "widgets/updown.h"
 
@@ -243,6 +245,8 @@ void ModuleWindow::FormCreate() {
   if (info.firstHintPass) applyFirstHintPass(this);
   language_ = loadModuleLanguage(folder_, module_);
   const base::IniFile& file = language_;
+  // Qt's own dialogs (the printer dialog, message boxes) speak the suite's language.
+  widgets::useQtTranslations(languageCode(folder_));
   if (info.titleFirst) {
     titulo_ = modframe::moduleTitle(module_, file);
     applyPageCaptions(this, module_, file);
@@ -264,8 +268,23 @@ void ModuleWindow::FormCreate() {
     bar->refreshCaptions();
   }
 
+  translateFrame();
   buildShownPages();
   DisplayHint({});
+}
+
+// The frame's own texts: the hints of the title bar and of the width grip,
+// the notice of the status label, the window title.
+void ModuleWindow::translateFrame() {
+  QList<QWidget*> controls = Paneltitulo_->findChildren<QWidget*>();
+  if (Image5_ != nullptr) controls.append(Image5_);
+  for (QWidget* control : controls) {
+    if (control->objectName().isEmpty() || control->toolTip().isEmpty()) continue;
+    control->setToolTip(frameText(language_, control->objectName(), control->toolTip()));
+  }
+  aviso_ = frameText(language_, QStringLiteral("aviso"), statusNotice());
+  setWindowTitle(titulo_);
+  widgets::nameForScreenReaders(this);
 }
 
 QStackedWidget* ModuleWindow::pageControl(const QString& name) const { return findChild<QStackedWidget*>(name); }
@@ -354,10 +373,11 @@ void ModuleWindow::pageBuilt(QWidget* page) {
   if (precisionApplied_) applyPrecision(page, *precisionApplied_);
   // Before the first show the window gives every arrow its hint itself.
   if (centred_) applyUpDownHint(page);
+  widgets::nameForScreenReaders(page);
 }
 
 void ModuleWindow::DisplayHint(const QString& hint) {
-  if (Estado_ != nullptr) Estado_->setText(statusText(titulo_, hint));
+  if (Estado_ != nullptr) Estado_->setText(statusText(titulo_, hint, aviso_));
 }
 
 void ModuleWindow::deci1Change() {
@@ -431,7 +451,8 @@ void ModuleWindow::impri1Click() {
   }
   PrintViewState state(whiten, hide);
   repaint();
-  if (services_.askYesNo("¿Imprimir esta vista?")) printer_.printImage(this, grab().toImage());
+  const QString question = frameText(language_, QStringLiteral("imprimir"), QStringLiteral("¿Imprimir esta vista?"));
+  if (services_.askYesNo(question.toStdString())) printer_.printImage(this, grab().toImage());
   state.restore();
 }
 
@@ -464,12 +485,14 @@ void ModuleWindow::showEvent(QShowEvent* event) {
       }
     }
     applyUpDownHint(this);
+    widgets::nameForScreenReaders(this);
   });
 }
 
 void ModuleWindow::applyUpDownHint(QWidget* root) {
-  const QString& upDownHint = moduleInfo(module_).upDownHint;
-  if (upDownHint.isEmpty()) return;
+  const QString& builtIn = moduleInfo(module_).upDownHint;
+  if (builtIn.isEmpty()) return;
+  const QString upDownHint = frameText(language_, QStringLiteral("incremento"), builtIn);
   for (widgets::UpDown* arrows : root->findChildren<widgets::UpDown*>()) arrows->setToolTip(upDownHint);
 }
 

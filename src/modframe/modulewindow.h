@@ -92,6 +92,7 @@ private:
   void buildTitleBar();
   void buildPages();
   void FormCreate();
+  void translateFrame();
   void restoreTypedPrecision();
   void updateMaximizeIcon();
 
@@ -123,6 +124,7 @@ private:
   QSet<QString> built_;
 
   QString titulo_;
+  QString aviso_;  // the status label's text beside the title when no hint shows
   bool centred_ = false;
 
   frame::TitleStrip* Paneltitulo_ = nullptr;

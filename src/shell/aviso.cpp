@@ -63,6 +63,11 @@ void Taviso::muestraaviso(const QString& text) {
   if (!isVisible()) exec();
 }
 
+void Taviso::setTexts(const QString& title, const QString& button) {
+  if (!title.isEmpty()) setWindowTitle(title);
+  if (!button.isEmpty()) Aceptar->setText(button);
+}
+
 void Taviso::showEvent(QShowEvent* event) {
   if (const QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
   Aceptar->setFocus();

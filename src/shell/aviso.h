@@ -27,6 +27,9 @@ public:
   // Beeps, puts the text in and, unless the window is already up (a notice
   // raised while another is open just replaces its text), shows it modally.
   void muestraaviso(const QString& text);
+  // The window's title and the caption of `Aceptar`, which follow the
+  // language in use.
+  void setTexts(const QString& title, const QString& button);
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -115,6 +115,7 @@ DisplayPanel::DisplayPanel(calc::Calculator& calc, CurrencyDisplay& currency, QW
   Labelinf = new QLineEdit(this);
   Labelinf->setObjectName(QStringLiteral("Labelinf"));
   Labelinf->setReadOnly(true);
+  Labelinf->setToolTip(QString::fromUtf8("Línea de operaciones"));
   Labelinf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Labelinf->setFont(monoFont(10));
   Labelinf->setFixedSize(kDisplaysWidth, kLabelinfHeight);
@@ -147,6 +148,10 @@ void DisplayPanel::buildDisplays() {
   };
   Pantae = makeDisplay("Pantae");
   Pantap = makeDisplay("Pantap");
+  // What each display is, for screen readers and the language files; a
+  // pointer over a display shows its value instead.
+  Pantae->setToolTip(QStringLiteral("Display"));
+  Pantap->setToolTip(QStringLiteral("Display moneda local"));
   Pantae->setFixedHeight(kPantaeHeight);
   Pantap->setFixedHeight(kPantapHeight);
 

@@ -31,8 +31,10 @@
 #include "shell/toolstrip.h"
 #include "shell/windowviews.h"
 #include "shell/windowskin.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/glyphs.h"
 #include "widgets/guard.h"
+#include "widgets/qttranslations.h"
 #include "widgets/tabbar.h"
 
 namespace numira::shell {
@@ -156,6 +158,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   skin_->Transparente1Click(0);
   Panelext->tabBar()->setCurrentIndex(0);
   views_->Estandard1Click();
+  widgets::nameForScreenReaders(this);
 }
 
 TForm1::~TForm1() {
@@ -258,7 +261,17 @@ void TForm1::connectMenus() {
 }
 
 std::vector<LanguageHook> TForm1::languageHooks() {
-  return {[this](const base::IniFile&, const QString&) {
+  return {[this](const base::IniFile& file, const QString& code) {
+    // Qt's own dialogs and key names speak the language too.
+    widgets::useQtTranslations(code);
+    for (QAction* entry : ToolBar1->languageEntries) {
+      entry->setChecked(entry->data().toString().compare(code, Qt::CaseInsensitive) == 0);
+    }
+    const NoticeTexts notice = noticeTexts(this, file);
+    services_.setNoticeTexts(notice.title.toStdString(), notice.button.toStdString());
+    const ModelTexts model = modelTexts(file);
+    calc_.setModeTexts(model.modo.toStdString(), model.modoCalc.toStdString());
+    side_->setCompleteItem(model.completo);
     for (auto* bar : findChildren<widgets::TabBar*>()) bar->refreshCaptions();
     ToolBar1->fitMenuBar();
     // Texts the calculator writes itself follow the translated controls:
@@ -267,6 +280,7 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     calc_.setGroupDecimalesCaption(side_->groupDecimales()->title().toStdString());
     if (QAbstractButton* clear = Panel1->key("cancelar")) calc_.setCancelarHint(clear->toolTip().toStdString());
     render();
+    widgets::nameForScreenReaders(this);
   }};
 }
 
@@ -281,6 +295,7 @@ void TForm1::buildAllPages() { Panelext->buildAllPages(); }
 void TForm1::pageBuilt(Page* page) {
   if (translatePage) translatePage(page);
   for (auto* bar : page->findChildren<widgets::TabBar*>()) bar->refreshCaptions();
+  widgets::nameForScreenReaders(page);
 }
 
 void TForm1::guarded(const char* handler, const std::function<void()>& action) {

@@ -55,6 +55,20 @@ Keypad::Keypad(QWidget* parent) : frame::SkinSurface(parent) {
   layout->addLayout(keys);
 }
 
+namespace {
+
+QString operatorHint(char op) {
+  switch (op) {
+    case '/': return QStringLiteral("Dividir");
+    case '*': return QStringLiteral("Multiplicar");
+    case '-': return QStringLiteral("Restar");
+    case '+': return QStringLiteral("Sumar");
+    default: return QStringLiteral("Igual");
+  }
+}
+
+}  // namespace
+
 void Keypad::fill(QWidget* pad, Pad which, int keyHeight) {
   auto* grid = new QGridLayout(pad);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -70,6 +84,8 @@ void Keypad::fill(QWidget* pad, Pad which, int keyHeight) {
       button->setIcon(widgets::glyphIcon(widgets::operatorGlyph(static_cast<char>(def.command.argument)),
                                          equals ? QColor(Qt::white) : QColor(0x1f, 0x35, 0x5c)));
       button->setIconSize(QSize(24, 24));
+      // A key that shows a picture says in its hint what it does.
+      button->setToolTip(operatorHint(static_cast<char>(def.command.argument)));
     }
     if (def.mouseDown) {
       button->setProperty(kTakesFocusBack, true);

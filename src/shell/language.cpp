@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace numira::shell {
@@ -35,6 +36,11 @@ void captionPass(const std::vector<Control>& controls, const base::IniFile& file
   }
 }
 
+bool isReadOnly(const Control& c) {
+  auto* edit = qobject_cast<QLineEdit*>(c.object);
+  return edit != nullptr && edit->isReadOnly();
+}
+
 void hintPass(const std::vector<Control>& controls, const base::IniFile& file) {
   const QString entradato = file.value(kExtras, QStringLiteral("entradato"));
   const QString entradatonum = file.value(kExtras, QStringLiteral("entradatonum"));
@@ -43,6 +49,7 @@ void hintPass(const std::vector<Control>& controls, const base::IniFile& file) {
     const QString caption = captionOf(c);
     switch (c.kind) {
       case ControlKind::SpeedButton:
+      case ControlKind::ToolButton:  // picture keys: the hint is all they say
         if (c.tag < 2) setHint(c, file.value(kHints, c.name, hintOf(c)));
         break;
       case ControlKind::MenuItem: setHint(c, caption); break;
@@ -52,7 +59,10 @@ void hintPass(const std::vector<Control>& controls, const base::IniFile& file) {
       case ControlKind::TextField:
       case ControlKind::NumberField:
       case ControlKind::NumericEdit:  // a text field to numira's rules
-        if (c.tag == 0) setHint(c, entradato);
+        // A read-only field shows a value and names what it shows, so it
+        // keeps a hint of its own rather than the one asking for input.
+        if (isReadOnly(c)) setHint(c, file.value(kHints, c.name, hintOf(c)));
+        else if (c.tag == 0) setHint(c, entradato);
         else if (c.tag == 1) setHint(c, entradatonum);
         break;
       case ControlKind::GroupBox:
@@ -70,6 +80,47 @@ void hintPass(const std::vector<Control>& controls, const base::IniFile& file) {
       case ControlKind::UpDown: setHint(c, entradatonum); break;
       default: break;
     }
+  }
+}
+
+const Control* named(const std::vector<Control>& controls, const QString& name) {
+  for (const Control& c : controls) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+// Hints that follow other texts: the exchange fields take their own EXTRAS
+// hints (by default what they hold; the description field the caption of
+// `Moneda_escala`), and the section buttons of the tool strip the titles of
+// the sections they open. A section whose page is not built yet lends the
+// title its language file gives it.
+void borrowedHints(const std::vector<Control>& controls, const base::IniFile& file) {
+  for (const char* name : {"simbolo_base", "simbolo", "cambio", "moneda"}) {
+    const Control* field = named(controls, QString::fromLatin1(name));
+    if (field == nullptr) continue;
+    QString fallback;
+    if (auto* edit = qobject_cast<QLineEdit*>(field->object)) fallback = edit->text();
+    if (field->name == QStringLiteral("moneda")) {
+      if (const Control* scale = named(controls, QStringLiteral("Moneda_escala"))) fallback = captionOf(*scale);
+    }
+    setHint(*field, file.value(kExtras, field->name, fallback));
+  }
+  struct Section {
+    const char* button;
+    const char* title;
+  };
+  static constexpr Section kSections[] = {
+      {"bcu", "titulocon"},  {"bunidades", "TituloSMI"}, {"bagenda", "Tabtelef"},
+      {"bnotas", "Tabnotas"}, {"bcrono", "titulocrono"},  {"bfechas", "titulofechas"},
+  };
+  for (const Section& s : kSections) {
+    const Control* button = named(controls, QString::fromLatin1(s.button));
+    if (button == nullptr) continue;
+    const QString title = QString::fromLatin1(s.title);
+    const Control* source = named(controls, title);
+    const QString caption = source != nullptr ? captionOf(*source) : QString();
+    setHint(*button, !caption.isEmpty() ? caption : file.value(kCaptions, title, hintOf(*button)));
   }
 }
 
@@ -99,6 +150,7 @@ void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& co
   const std::vector<Control> controls = controlRegistry(root);
   captionPass(controls, file);
   hintPass(controls, file);
+  borrowedHints(controls, file);
 
   for (const LanguageHook& hook : hooks) hook(file, code);
 
@@ -174,6 +226,32 @@ QStringList exportTemplate(QObject* window, const QStringList& converterTabs) {
   header(QStringLiteral("INFOR"));
   header(QStringLiteral("FIELDS"));
   return out;
+}
+
+NoticeTexts noticeTexts(QObject* root, const base::IniFile& file) {
+  const std::vector<Control> controls = controlRegistry(root);
+  NoticeTexts texts;
+  const Control* infor2 = named(controls, QStringLiteral("Infor2"));
+  texts.title = infor2 != nullptr && !hintOf(*infor2).isEmpty()
+                    ? hintOf(*infor2)
+                    : file.value(kHints, QStringLiteral("Infor2"), QString::fromUtf8("Información"));
+  const Control* accept = named(controls, QStringLiteral("salirconfig"));
+  texts.button = accept != nullptr ? captionOf(*accept)
+                                   : file.value(kCaptions, QStringLiteral("salirconfig"), QStringLiteral("&Aceptar"));
+  return texts;
+}
+
+ModelTexts modelTexts(const base::IniFile& file) {
+  // The status words keep the blank that follows them in the status line.
+  auto word = [&file](const char* key, const QString& fallback) {
+    const QString text = file.value(kExtras, QString::fromLatin1(key));
+    return text.isEmpty() ? fallback : text + u' ';
+  };
+  ModelTexts texts;
+  texts.modo = word("modo", QStringLiteral("Modo "));
+  texts.modoCalc = word("modocalc", QStringLiteral("Modo Calc. "));
+  texts.completo = file.value(kExtras, QStringLiteral("Decimales0"), QStringLiteral("Complet."));
+  return texts;
 }
 
 SiWords siWords(const base::IniFile& file) {

@@ -59,6 +59,26 @@ void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& co
 base::IniFile Idiomaclick(QObject* root, const QString& programFolder, const QString& code,
                           const std::vector<LanguageHook>& hooks = {}, QString* error = nullptr);
 
+// The title and the accept button of the notice window: the hint of the
+// information key `Infor2` and the caption of `salirconfig`, as the window
+// under `root` shows them after a language pass. A control not built yet
+// lends the text its language file gives it.
+struct NoticeTexts {
+  QString title;
+  QString button;
+};
+NoticeTexts noticeTexts(QObject* root, const base::IniFile& file);
+
+// Texts the calculator writes itself that follow the language (EXTRAS):
+// the status words of the display modes and the first item of the rounding
+// list; each defaults to the built-in Spanish text.
+struct ModelTexts {
+  QString modo;      // "Modo ": the status line before the currency of the mode
+  QString modoCalc;  // "Modo Calc. ": the status line in calculator mode
+  QString completo;  // "Complet.": no rounding
+};
+ModelTexts modelTexts(const base::IniFile& file);
+
 // The template for translators: captions, hints, exchange hints, the
 // converter tabs and the empty sections, one line each.
 QStringList exportTemplate(QObject* window, const QStringList& converterTabs = {});

@@ -17,6 +17,7 @@ public:
   ~NumiraServices() override;
 
   void notice(const std::string& text) override;
+  void setNoticeTexts(const std::string& title, const std::string& button) override;
 
   Taviso& aviso() { return *aviso_; }
 

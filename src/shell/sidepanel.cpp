@@ -94,3 +94,9 @@ void SidePanel::render() {
 }
 
 }  // namespace numira::shell
+
+namespace numira::shell {
+
+void SidePanel::setCompleteItem(const QString& text) { Decimales->setItemText(0, text); }
+
+}  // namespace numira::shell

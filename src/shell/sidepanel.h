@@ -31,6 +31,8 @@ public:
   void takeBackHistory();
 
   void render();
+  // The first item of `Decimales` ("Complet.") in the language in use.
+  void setCompleteItem(const QString& text);
 
   // The rounding choice changed (`redondeo4Click`).
   std::function<void(int decimales, bool requeridos)> onRounding;

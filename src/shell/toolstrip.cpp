@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -16,6 +18,11 @@ namespace numira::shell {
 namespace {
 
 constexpr int kToolBarHeight = 28;
+constexpr int kStripSpacing = 1;  // between the strip's items (the style sheet's spacing)
+
+QString menuStyle(int points, int padding) {
+  return QStringLiteral("QMenuBar { font-size: %1pt; } QMenuBar::item { padding: 2px %2px; }").arg(points).arg(padding);
+}
 
 void nameControl(QObject* control, const char* name, int tag = 0) {
   control->setObjectName(QString::fromLatin1(name));
@@ -52,6 +59,7 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
   bar_ = new QMenuBar(this);
   bar_->setObjectName(QStringLiteral("MainMenu1"));
   bar_->setNativeMenuBar(false);
+  bar_->setStyleSheet(menuStyle(9, 5));
 
   auto* edicion = bar_->addMenu(QString::fromUtf8("Edición"));
   nameControl(edicion, "Edicion1");
@@ -161,12 +169,18 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
     transparencyGroup->addAction(item);
   }
   bar_->setFixedSize(bar_->sizeHint().width(), 22);
-  addWidget(bar_);
-
-  auto* spacer = new QWidget(this);
-  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
-  addWidget(spacer);
+  // The menu bar and the section buttons share one row that fills the
+  // strip, so the row, not the strip, decides what fits: the menu font
+  // gives way before a button would be pushed into an overflow menu.
+  row_ = new QWidget(this);
+  row_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  auto* rowLayout = new QHBoxLayout(row_);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+  rowLayout->setSpacing(kStripSpacing);
+  rowLayout->addWidget(bar_);
+  rowLayout->addStretch();
+  addWidget(row_);
+  row_->installEventFilter(this);
 
   // The section buttons open the extended view at their page.
   struct SectionButton {
@@ -184,16 +198,16 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
       {"bnotas", "Notas", widgets::Glyph::Notes, 8},
   };
   for (const SectionButton& def : sections) {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(row_);
     nameControl(button, def.name);
     button->setToolTip(QString::fromUtf8(def.hint));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setIcon(widgets::glyphIcon(def.glyph, QColor(0x22, 0x3a, 0x5e)));
-    button->setFixedSize(24, 22);
+    button->setFixedSize(22, 22);
     buttons.push_back(button);
     sectionTabs.insert(button, def.tab);
-    addWidget(button);
+    rowLayout->addWidget(button);
   }
 }
 
@@ -219,6 +233,7 @@ void ToolStrip::buildLanguageMenu(QMenu* parent) {
     QAction* item = Idioma1->addAction(QString::fromUtf8(language.caption));
     nameControl(item, language.name);
     item->setData(QString::fromLatin1(language.code));
+    item->setCheckable(true);  // the language in use carries the mark
     languageEntries.push_back(item);
     if (language.separatorAfter) Idioma1->addSeparator();
   }
@@ -230,6 +245,29 @@ void ToolStrip::buildLanguageMenu(QMenu* parent) {
   nameControl(Copialenguaje, "Copialenguaje");
 }
 
-void ToolStrip::fitMenuBar() { bar_->setFixedSize(bar_->sizeHint().width(), bar_->height()); }
+void ToolStrip::fitMenuBar() {
+  // What the strip leaves the menu bar beside its buttons.
+  int others = 0;
+  for (QToolButton* button : buttons) others += button->width() + kStripSpacing;
+  const int room = row_->width() - others - kStripSpacing;
+  // The window's style sheet styles the menu titles, so their size and
+  // padding are set through a style sheet too: first less padding, then a
+  // smaller font.
+  struct Step {
+    int points;
+    int padding;
+  };
+  static constexpr Step kSteps[] = {{9, 5}, {9, 3}, {8, 3}, {8, 1}, {7, 1}};
+  for (const Step& step : kSteps) {
+    bar_->setStyleSheet(menuStyle(step.points, step.padding));
+    if (bar_->sizeHint().width() <= room) break;
+  }
+  bar_->setFixedSize(bar_->sizeHint().width(), bar_->height());
+}
+
+bool ToolStrip::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == row_ && event->type() == QEvent::Resize) fitMenuBar();
+  return QToolBar::eventFilter(watched, event);
+}
 
 }  // namespace numira::shell

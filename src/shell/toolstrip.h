@@ -46,12 +46,18 @@ public:
   QHash<QAbstractButton*, int> sectionTabs;  // section button -> page of TabBar1
   QList<QToolButton*> buttons;               // dressed with the button pictures
 
-  // Menu titles change length with the language: the bar takes its width anew.
+  // Menu titles change length with the language and the strip its width
+  // with the view: the menu bar takes its width anew, with a smaller font
+  // when its titles would otherwise push the section buttons out of sight.
   void fitMenuBar();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void buildLanguageMenu(QMenu* parent);
   QMenuBar* bar_ = nullptr;
+  QWidget* row_ = nullptr;  // the menu bar and the section buttons
 };
 
 }  // namespace numira::shell

@@ -1,14 +1,23 @@
 // The shipped language files against the window they translate.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include "calc/calculator.h"
 #include "shell/form1.h"
+#include "shell/aviso.h"
+#include "shell/currency.h"
 #include "shell/language.h"
+#include "shell/shellservices.h"
 #include "shell/qtenvironment.h"
+#include "support/captionfit.h"
 #include "support/fakeservices.h"
 
 using namespace numira::shell;
@@ -38,9 +47,20 @@ bool needsCaption(const Control& c) {
   }
 }
 
+// The section buttons take the titles of their sections as hints.
+bool borrowsItsHint(const Control& c) {
+  return QStringList{"bcu", "bunidades", "bagenda", "bnotas", "bcrono", "bfechas"}.contains(c.name);
+}
+
 bool needsHint(const Control& c) {
   switch (c.kind) {
     case ControlKind::SpeedButton: return c.tag < 2 && !hintOf(c).isEmpty();
+    case ControlKind::ToolButton: return c.tag < 2 && !hintOf(c).isEmpty() && !borrowsItsHint(c);
+    case ControlKind::TextField: {
+      // A read-only field names what it shows.
+      auto* edit = qobject_cast<QLineEdit*>(c.object);
+      return edit != nullptr && edit->isReadOnly() && !hintOf(c).isEmpty();
+    }
     case ControlKind::RadioButton: case ControlKind::Panel: case ControlKind::ListBox: case ControlKind::Grid:
     case ControlKind::List: return !hintOf(c).isEmpty();
     case ControlKind::CollapsibleGroupBox: return captionOf(c).isEmpty();
@@ -93,10 +113,16 @@ TEST(LanguageFiles, EveryTranslatableControlHasItsKeys) {
         EXPECT_TRUE(file.contains("HINTS", c.name)) << "hint " << c.name.toStdString();
       }
     }
-    for (const char* key : {"entradato", "entradatonum", "escogelista"}) {
+    for (const char* key : {"entradato", "entradatonum", "escogelista", "simbolo_base", "simbolo", "cambio", "moneda",
+                            "modo", "modocalc", "Decimales0"}) {
       EXPECT_TRUE(file.contains("EXTRAS", key)) << key;
     }
     for (const char* key : {"Infor1", "Infor2", "Infor21"}) EXPECT_TRUE(file.contains("Infor", key)) << key;
+    // Section titles and the notice window's button, read before their
+    // controls are built.
+    for (const char* key : {"titulocon", "TituloSMI", "titulocrono", "titulofechas", "salirconfig"}) {
+      EXPECT_TRUE(file.contains("CAPTIONS", key)) << key;
+    }
   }
 }
 
@@ -117,5 +143,56 @@ TEST(LanguageFiles, SwitchingBackAndForthOnTheWindow) {
       ++checked;
     }
     EXPECT_GT(checked, 50);
+  }
+}
+
+TEST(LanguageFiles, EveryCaptionFitsItsControlInEveryLanguageAndView) {
+  numira::testing::FakeServices services;
+  numira::calc::Calculator calc(numira::base::Notation::european(), services);
+  TForm1 form(calc, services);
+  form.show();
+  const QString folder = QStringLiteral(NUMIRA_SOURCE_DIR "/data/");
+  for (const char* code : kCodes) {
+    SCOPED_TRACE(code);
+    Idiomaclick(&form, folder, code, form.languageHooks());
+    for (View view : {View::Standard, View::Extended, View::Compact}) {
+      SCOPED_TRACE(static_cast<int>(view));
+      form.setView(view);
+      const QStringList cut = numira::testing::cutCaptions(&form);
+      EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    }
+  }
+}
+
+// What follows the language beyond captions and hints: the mark in the
+// language menu, the notice window, the texts the calculator writes, Qt's
+// own dialogs.
+TEST(LanguageFiles, MenuMarkNoticeWindowModelTextsAndQtDialogsFollowTheLanguage) {
+  NumiraServices services;
+  numira::calc::Calculator calc(numira::base::Notation::european(), services);
+  TForm1 form(calc, services);
+  const QString folder = QStringLiteral(NUMIRA_SOURCE_DIR "/data/");
+  struct Case {
+    const char* code;
+    bool qtTranslated;  // Qt's message boxes leave English
+  };
+  const Case cases[] = {{"engl", false}, {"espa", true}, {"germ", true}, {"vasc", true}, {"vale", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const numira::base::IniFile file = Idiomaclick(&form, folder, c.code, form.languageHooks());
+    for (const char* code : kCodes) {
+      QAction* entry = nullptr;  // the menu entry that carries the code
+      for (QAction* a : form.findChildren<QAction*>()) {
+        if (a->data().toString() == code) entry = a;
+      }
+      ASSERT_NE(entry, nullptr) << code;
+      EXPECT_EQ(entry->isChecked(), QString::fromLatin1(code) == c.code) << code;
+    }
+    EXPECT_EQ(services.aviso().windowTitle(), file.value("HINTS", "Infor2"));
+    EXPECT_EQ(services.aviso().findChild<QPushButton*>("Aceptar")->text(), file.value("CAPTIONS", "salirconfig"));
+    EXPECT_EQ(form.findChild<QComboBox*>("Decimales")->itemText(0), file.value("EXTRAS", "Decimales0"));
+    form.currency().calClick();
+    EXPECT_EQ(QString::fromStdString(calc.state().Estado), file.value("EXTRAS", "modocalc") + " ");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes") != "&Yes", c.qtTranslated);
   }
 }

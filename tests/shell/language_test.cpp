@@ -124,6 +124,69 @@ TEST(Language, CaptionAndHintPasses) {
   }
 }
 
+// Tool buttons (picture keys) take their hints from HINTS like speed
+// buttons; section buttons take the titles of their sections; the exchange
+// fields their EXTRAS hints; a read-only display keeps a hint of its own.
+TEST(Language, ToolButtonsSectionButtonsExchangeFieldsAndDisplays) {
+  Fixture f;
+  auto tool = [&f](const char* name, const char* hint, int tag) {
+    auto* b = new QToolButton(&f.root);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setProperty("tag", tag);
+    return b;
+  };
+  tool("salir2", "Salir", 0);
+  tool("Despliega1", "Extender", 0);
+  tool("bkeep", "mío", 2);
+  tool("bfechas", "Fechas", 0);
+  tool("bunidades", "SI", 0);
+  auto* title = new QLabel("Sistema internacional", &f.root);
+  title->setObjectName("TituloSMI");
+  auto* symbol = f.edit("simbolo", 0);
+  symbol->setText("Pts");
+  auto* base = f.edit("simbolo_base", 0);
+  base->setText("€");
+  auto* scale = new QLabel("Moneda/escala/factor:", &f.root);
+  scale->setObjectName("Moneda_escala");
+  f.edit("moneda", 0);
+  auto* hexa = f.edit("hexa", 0);
+  hexa->setReadOnly(true);
+  hexa->setToolTip("Hexadecimal");
+  auto* cienti = f.edit("cienti", 0);
+  cienti->setReadOnly(true);
+  cienti->setToolTip("Scientific");
+
+  const auto file = numira::base::IniFile::parse(
+      "[CAPTIONS]\ntitulofechas=Dates\n"
+      "[HINTS]\nsalir2=Exit\nDespliega1=Extend\nbkeep=no\nbfechas=wrong\nhexa=Hex\n"
+      "[EXTRAS]\nentradato=Type text\nsimbolo=Local symbol\n");
+  applyLanguageTo(&f.root, file, "engl");
+  struct Case {
+    const char* name;
+    QString hint;
+  };
+  const Case cases[] = {
+      {"salir2", "Exit"},
+      {"Despliega1", "Extend"},
+      {"bkeep", QString::fromUtf8("mío")},           // tag 2 keeps its hint
+      {"bfechas", "Dates"},                           // section not built: its title from the file
+      {"bunidades", "Sistema internacional"},         // section built: its title as shown
+      {"simbolo", "Local symbol"},                    // EXTRAS
+      {"simbolo_base", QString::fromUtf8("€")},       // no key: what the field holds
+      {"moneda", "Moneda/escala/factor:"},            // no key: the caption of Moneda_escala
+      {"hexa", "Hex"},                                // read-only: HINTS, not the input hint
+      {"cienti", "Scientific"},                       // read-only without a key keeps its own
+      {"valor1", "Type text"},                        // an input field asks for input
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* w = f.root.findChild<QWidget*>(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->toolTip(), c.hint);
+  }
+}
+
 TEST(Language, SwitchingKeepsEarlierTextsAndValencianSaysEixida) {
   Fixture f;
   f.writeFile("engl.lng", kEnglish);
