@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace numira::base {
@@ -24,6 +25,10 @@ public:
   virtual void message(const std::string& text) = 0;
   // A Yes/No question; true for Yes.
   virtual bool askYesNo(const std::string& question) = 0;
+  // A text typed into a box titled `title` under `prompt`, starting from
+  // `proposal`; several lines when `multiLine`. Empty when cancelled.
+  virtual std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                             const std::string& proposal, bool multiLine) = 0;
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() = 0;
   virtual void beep() = 0;

@@ -238,6 +238,11 @@ public:
     err_ << "question: " << question << "\n";
     return false;
   }
+  std::optional<std::string> askText(const std::string&, const std::string& prompt, const std::string&,
+                                     bool) override {
+    err_ << "question: " << prompt << "\n";
+    return std::nullopt;
+  }
   void setClipboardText(const std::string& text) override { clipboard_ = text; }
   std::string clipboardText() override { return clipboard_; }
   void beep() override {}

@@ -25,6 +25,7 @@
 #include "shell/keypad.h"
 #include "shell/keypreview.h"
 #include "shell/pagearea.h"
+#include "shell/pages/fechaspage.h"
 #include "shell/pages/page.h"
 #include "shell/sidepanel.h"
 #include "shell/style.h"
@@ -98,7 +99,9 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   column->addStretch();
 
   Paneldespliega = new FoldPanel(central_);
-  Panelext = new PageArea(currency_->Cajacambio, central_);
+  dates_.services = &services_;
+  dates_.clock = &clock_;
+  Panelext = new PageArea(currency_->Cajacambio, dates_, central_);
   Panelext->onPageBuilt = [this](Page* page) { pageBuilt(page); };
   central_->installEventFilter(this);
   views_ = std::make_unique<WindowViews>(WindowParts{this, central_, title_, ToolBar1, viewButtons_, calcColumn_, Imagef4,
@@ -289,6 +292,8 @@ void TForm1::setExchangeTable(table::Table& cambios) { currency_->setTable(cambi
 void TForm1::registerNumericBox(QWidget* box, bool keepsDot) { keys_->registerNumericBox(box, keepsDot); }
 
 void TForm1::buildAllPages() { Panelext->buildAllPages(); }
+
+void TForm1::savePlanner() { Panelext->fechas()->saveOnExit(); }
 
 // A page built after start-up takes the language in use, and its tab bar
 // the captions.

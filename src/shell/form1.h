@@ -8,7 +8,9 @@
 #include "base/services.h"
 #include "calc/calculator.h"
 #include "frame/framelesswindow.h"
+#include "dates/dayclock.h"
 #include "shell/keymap.h"
+#include "shell/pages/datesbinding.h"
 #include "shell/language.h"
 #include "shell/views.h"
 
@@ -69,6 +71,11 @@ public:
 
   // Builds every page not built yet (the language template needs them all).
   void buildAllPages();
+  // What the date pages are served with; start-up adds the planner folder
+  // and the legend labels before they are built.
+  DatesBinding& dates() { return dates_; }
+  // At exit: the planner's year is written when its page was built.
+  void savePlanner();
 
   // ---- window settings, read and written by the start-up code
   // The folder the skin and button pictures are looked up in.
@@ -145,6 +152,8 @@ private:
 
   calc::Calculator& calc_;
   base::Services& services_;
+  dates::SystemDayClock clock_;
+  DatesBinding dates_;
   CurrencyDisplay* currency_ = nullptr;
   KeyPreview* keys_ = nullptr;
   std::unique_ptr<WindowSkin> skin_;

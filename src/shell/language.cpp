@@ -1,5 +1,6 @@
 #include "language.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QWidget>
@@ -124,6 +125,29 @@ void borrowedHints(const std::vector<Control>& controls, const base::IniFile& fi
   }
 }
 
+// Texts from EXTRAS that controls ask for by key: a list whose property
+// "itemKeys" names a prefix takes item k from prefix + k where the file has
+// it (the seasons, the period list); an object whose property "extrasKeys"
+// lists keys keeps each text as a property of that name (a page's notices).
+void extrasPass(QObject* root, const base::IniFile& file) {
+  QList<QObject*> objects = root->findChildren<QObject*>();
+  objects.prepend(root);
+  for (QObject* object : objects) {
+    if (auto* list = qobject_cast<QComboBox*>(object)) {
+      const QString prefix = list->property("itemKeys").toString();
+      if (!prefix.isEmpty()) {
+        for (int k = 0; k < list->count(); ++k) {
+          const QString key = prefix + QString::number(k);
+          if (file.contains(kExtras, key)) list->setItemText(k, file.value(kExtras, key));
+        }
+      }
+    }
+    for (const QString& key : object->property("extrasKeys").toStringList()) {
+      if (file.contains(kExtras, key)) object->setProperty(key.toLatin1().constData(), file.value(kExtras, key));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Control> controlRegistry(QObject* root) {
@@ -151,6 +175,7 @@ void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& co
   captionPass(controls, file);
   hintPass(controls, file);
   borrowedHints(controls, file);
+  extrasPass(root, file);
 
   for (const LanguageHook& hook : hooks) hook(file, code);
 

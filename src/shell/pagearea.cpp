@@ -28,7 +28,7 @@ const QColor kStripColour(0xd5, 0xdb, 0xe4);
 
 }  // namespace
 
-PageArea::PageArea(QWidget* exchangeGroup, QWidget* parent) : QWidget(parent) {
+PageArea::PageArea(QWidget* exchangeGroup, const DatesBinding& dates, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Panelext"));
   setProperty("tag", 0);
 
@@ -51,8 +51,9 @@ PageArea::PageArea(QWidget* exchangeGroup, QWidget* parent) : QWidget(parent) {
   // The pages in their order on the tab bar; each is an empty sheet until
   // it is first shown.
   cientifica_ = new CientificaPage(exchangeGroup);
+  fechas_ = new FechasPage(dates);
   pages_ = {cientifica_,          new TabcuPage,    new TabSIPage,   new ConversorPage,
-            new OfimaticaPage,    new TabcronoPage, new FechasPage,  new TabdireccionesPage,
+            new OfimaticaPage,    new TabcronoPage, fechas_,         new TabdireccionesPage,
             new TabnotasPage,     new TabTareasPage, new TabCajaPage};
   for (Page* page : pages_) {
     PageControl1->addTab(page, page->caption());

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "shell/pages/datesbinding.h"
+
 class QTabWidget;
 
 namespace numira::widgets {
@@ -18,6 +20,7 @@ namespace numira::shell {
 
 class Page;
 class CientificaPage;
+class FechasPage;
 
 // The right-hand area `Panelext`: the page header `Imagecabecera` with the
 // tab bar `TabBar1`, the page control `PageControl1` with its eleven pages
@@ -26,14 +29,16 @@ class PageArea : public QWidget {
   Q_OBJECT
 
 public:
-  // `exchangeGroup` goes to the scientific page.
-  PageArea(QWidget* exchangeGroup, QWidget* parent);
+  // `exchangeGroup` goes to the scientific page; `dates` serves the date
+  // pages and must outlive them.
+  PageArea(QWidget* exchangeGroup, const DatesBinding& dates, QWidget* parent);
 
   QTabWidget* pageControl() const { return PageControl1; }
   widgets::TabBar* tabBar() const { return TabBar1; }
   frame::SkinSurface* header() const { return Imagecabecera; }
   QWidget* widthHandle() const { return Image3; }
   CientificaPage* cientifica() const { return cientifica_; }
+  FechasPage* fechas() const { return fechas_; }
   const std::vector<Page*>& pages() const { return pages_; }
 
   // Builds every page not built yet (the language template and the checks
@@ -49,6 +54,7 @@ private:
   QTabWidget* PageControl1 = nullptr;
   QWidget* Image3 = nullptr;
   CientificaPage* cientifica_ = nullptr;
+  FechasPage* fechas_ = nullptr;
   std::vector<Page*> pages_;
 };
 

@@ -74,6 +74,11 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
     };
   }
   connect(form_, &TForm1::closing, this, &Startup::FormClose);
+  // The planner's files lie beside the organizer tables, in the program
+  // folder; its legend labels are settings.
+  form_->dates().folder = folder_;
+  form_->dates().legendLabels = settings.planing;
+  form_->dates().legendChanged = [this](const std::array<QString, 5>& labels) { settings.planing = labels; };
 }
 
 void Startup::attachData(organizer::DataModule1& data) {
@@ -152,6 +157,7 @@ void Startup::FormClose() {
   if (calc_) {
     settings.modoauto = calc_->state().calculatorMode() ? QStringLiteral("Calculadora") : QStringLiteral("Conversor");
   }
+  if (form_) form_->savePlanner();
   cargainis(QStringLiteral("guardar"));
   // Tables that were opened are written back; failures are reported.
   if (data_) data_->closeAll();

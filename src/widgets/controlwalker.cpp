@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,9 +88,13 @@ void visit(QObject* object, Unnamed unnamed, std::vector<Control>& out) {
     add(action, unnamed, out);
   } else if (auto* action = qobject_cast<QAction*>(object); action && action->menu()) {
     // A menu's own action was taken with its menu.
-  } else {
+  } else if (!object->objectName().startsWith(QLatin1String("qt_"))) {
+    // Qt's own inner parts (the stack of a tab widget) are not controls.
     add(object, unnamed, out);
   }
+  // The parts of Qt's composite controls (a calendar's month button, a date
+  // field's text line) are Qt's own, translated by Qt.
+  if (qobject_cast<QCalendarWidget*>(object) || qobject_cast<QAbstractSpinBox*>(object)) return;
   for (QObject* child : object->children()) visit(child, unnamed, out);
 }
 

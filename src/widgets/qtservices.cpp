@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QUrl>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 
@@ -38,6 +40,17 @@ bool QtServices::askYesNo(const std::string& question) {
                   QMessageBox::Yes | QMessageBox::No, dialogParent());
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtServices::askText(const std::string& title, const std::string& prompt,
+                                              const std::string& proposal, bool multiLine) {
+  bool accepted = false;
+  const QString caption = QString::fromStdString(title), label = QString::fromStdString(prompt),
+                start = QString::fromStdString(proposal);
+  const QString text = multiLine ? QInputDialog::getMultiLineText(dialogParent(), caption, label, start, &accepted)
+                                 : QInputDialog::getText(dialogParent(), caption, label, QLineEdit::Normal, start, &accepted);
+  if (!accepted) return std::nullopt;
+  return text.toStdString();
 }
 
 void QtServices::setClipboardText(const std::string& text) {

@@ -18,6 +18,8 @@ public:
   void notice(const std::string& text) override;
   void message(const std::string& text) override;
   bool askYesNo(const std::string& question) override;
+  std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& proposal,
+                                     bool multiLine) override;
   void setClipboardText(const std::string& text) override;
   std::string clipboardText() override;
   void beep() override;

@@ -273,7 +273,9 @@ TEST_F(Form1Test, DisplaysShowTheirWholeText) {
     const QRect indicator(pantae->mapFrom(control<QWidget>("displays"), control<QWidget>("indicador")->pos()),
                           control<QWidget>("indicador")->size());
     const int textLeft = pantae->width() - 8 - QFontMetrics(pantae->font()).horizontalAdvance(pantae->text());
-    if (indicator.intersects(pantae->rect())) EXPECT_GT(textLeft, indicator.right()) << "runs over the mode labels";
+    if (indicator.intersects(pantae->rect())) {
+      EXPECT_GT(textLeft, indicator.right()) << "runs over the mode labels";
+    }
     for (const char* name : {"Pantap", "cienti", "hexa", "otronum"}) {
       auto* display = control<QLineEdit>(name);
       if (!display->isVisible()) continue;

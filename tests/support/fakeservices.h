@@ -20,6 +20,14 @@ public:
     answers.pop_front();
     return answer;
   }
+  std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& proposal,
+                                     bool multiLine) override {
+    textQuestions.push_back(title + "|" + prompt + "|" + proposal + (multiLine ? "|lines" : ""));
+    if (textAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
+  }
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::string clipboardText() override { return clipboard; }
   void beep() override { ++beeps; }
@@ -35,6 +43,9 @@ public:
   std::vector<std::string> notices, messages, questions, opened, addresses;
   bool openSucceeds = true;
   std::deque<bool> answers;
+  // Answers to text boxes in order; an empty one cancels.
+  std::deque<std::optional<std::string>> textAnswers;
+  std::vector<std::string> textQuestions;
   std::string clipboard;
   int beeps = 0;
 };
