@@ -1,8 +1,8 @@
 #include "yearplan.h"
 
-#include <QStringDecoder>
-
 #include <utility>
+
+#include "base/textbytes.h"
 
 namespace numira::dates {
 
@@ -28,25 +28,6 @@ constexpr PlanColour kHeaderColour{192, 192, 192};
 constexpr PlanColour kDayColour{255, 255, 255};
 constexpr PlanColour kWeekendColour{224, 224, 224};
 constexpr PlanColour kNoDayColour{240, 240, 240};
-
-// A planner file is UTF-8; older tools wrote the Windows code page.
-QString decodeFileText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  // Windows-1252: Latin-1 but for 0x80–0x9F.
-  static constexpr char16_t kHigh[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  text.clear();
-  text.reserve(bytes.size());
-  for (const char byte : bytes) {
-    const auto code = static_cast<unsigned char>(byte);
-    text.append(code >= 0x80 && code < 0xA0 ? QChar(kHigh[code - 0x80]) : QChar(code));
-  }
-  return text;
-}
 
 // One item of a line: quoted when it holds a blank or control character, a
 // comma or a quote, an inner quote doubled; an empty item is written as "".
@@ -191,7 +172,7 @@ QByteArray YearPlan::toFileText() const {
 }
 
 bool YearPlan::readFileText(const QByteArray& bytes) {
-  QStringList lines = decodeFileText(bytes).split(QLatin1Char('\n'));
+  QStringList lines = base::decodeFileText(bytes).split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
   if (lines.size() != kCells) return false;
 

@@ -1,5 +1,6 @@
 #include "calendariopage.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,6 +67,10 @@ QDateEdit* dateField(QWidget* parent, const char* name, const char* hint = nullp
 CalendarioPage::CalendarioPage(base::Services& services, const dates::DayClock& clock, QWidget* parent)
     : QWidget(parent), services_(services), clock_(clock) {
   model_ = std::make_unique<dates::DateCalculator>(clock_.today(), base::Notation::current());
+  // A dense page: the small type of the other pages' panels.
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
   build();
   fechahoyClick();
   dayTimer_ = new QTimer(this);
@@ -77,55 +82,39 @@ CalendarioPage::CalendarioPage(base::Services& services, const dates::DayClock& 
 CalendarioPage::~CalendarioPage() = default;
 
 void CalendarioPage::build() {
-  // Left: the month calendar, the date field and "Hoy".
+  // Left: the month calendar, the date field, "Hoy" and today's date.
   Calendar1 = named(new QCalendarWidget(this), "Calendar1");
   Calendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
   Calendar1->setFirstDayOfWeek(Qt::Monday);
   Calendar1->setGridVisible(true);
   Calendar1->setDateRange(dates::firstDate(), dates::lastDate());
+  Calendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  QFont calendarFont = Calendar1->font();
+  calendarFont.setPointSizeF(7);
+  Calendar1->setFont(calendarFont);
+  Calendar1->setFixedSize(Calendar1->minimumSizeHint());
   Calendar2 = dateField(this, "Calendar2", "Fecha seleccionada");
   Calendar2->setProperty("kind", "panel");  // its hint comes from the language files
   Calendar2->setCalendarPopup(false);
-  Calendar2->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
+  Calendar2->setDisplayFormat(QStringLiteral("ddd, dd/MM/yyyy"));
+  Calendar2->setFixedWidth(Calendar1->width());
   Botonhoy = named(new QPushButton(QStringLiteral("Hoy"), this), "Botonhoy", "Ir a Hoy");
+  QLabel* todayCaption = caption(this, "Lfechahoy", "Fecha actual:");
+  labelhoy2 = resultField(this, "labelhoy2", "Fecha hoy");
+  labelhoy2->setFixedWidth(Calendar1->width());
+  auto* todayRow = new QHBoxLayout;
+  todayRow->addWidget(Botonhoy);
+  todayRow->addWidget(todayCaption, 1);
   auto* left = new QVBoxLayout;
+  left->setSpacing(3);
   left->addWidget(Calendar1);
   left->addWidget(Calendar2);
-  left->addWidget(Botonhoy, 0, Qt::AlignLeft);
+  left->addLayout(todayRow);
+  left->addWidget(labelhoy2);
   left->addStretch();
 
-  // Middle: the facts of the selected date.
-  auto* facts = named(new QGroupBox(QStringLiteral("Calendario"), this), "GroupBox9");
-  auto* factGrid = new QGridLayout(facts);
-  labelano = resultField(facts, "labelano", "Año gregoriano");
-  Labelbisiesto = resultField(facts, "Labelbisiesto", "Año bisiesto");
-  Labelromano = resultField(facts, "Labelromano", "Año romano");
-  Labelsiglo = resultField(facts, "Labelsiglo", "Siglo romano");
-  Labelmusulman = resultField(facts, "Labelmusulman", "Año islámico");
-  Labellustro = resultField(facts, "Labellustro", "5 años");
-  ComboBox1 = named(new QComboBox(facts), "ComboBox1", "Zodiaco");
-  for (const QString& item : dates::zodiacItems()) ComboBox1->addItem(item);
-  Estacion = named(new QComboBox(facts), "Estacion", "Estación");
-  for (const QString& item : dates::seasonItems()) Estacion->addItem(item);
-  // The lists show what the date says; the language files name their items.
-  Estacion->setProperty("itemKeys", QStringLiteral("estacion"));
-  labelhoy2 = resultField(facts, "labelhoy2", "Fecha hoy");
-  const std::pair<const char*, const char*> factCaptions[] = {
-      {"Lcristiano", "Año cristiano:"}, {"Lbisiesto", "Año bisiesto:"}, {"Lromano", "Año romano:"},
-      {"Lsiglo", "Siglo:"},             {"Lmusulman", "Año musulmán:"}, {"Llustro", "Lustro:"},
-      {"Lzodiaco", "Zodíaco signo:"},   {"Lestacion", "Estación:"},     {"Lfechahoy", "Fecha actual:"},
-  };
-  QWidget* factFields[] = {labelano,      Labelbisiesto, Labelromano, Labelsiglo, Labelmusulman,
-                           Labellustro,   ComboBox1,     Estacion,    labelhoy2};
-  for (int k = 0; k < 9; ++k) {
-    factGrid->addWidget(caption(facts, factCaptions[k].first, factCaptions[k].second), k, 0);
-    factGrid->addWidget(factFields[k], k, 1);
-  }
-  factGrid->setRowStretch(9, 1);
-
-  // Right: the interval.
+  // Right, above: the interval's mode and dates.
   auto* interval = named(new QGroupBox(QStringLiteral("Intervalo"), this), "GroupBoxIntervalo");
-  auto* intervalLayout = new QGridLayout(interval);
   fechas1 = named(new QRadioButton(QStringLiteral("Edad hasta hoy"), interval), "fechas1");
   Fechas0 = named(new QRadioButton(QStringLiteral("Periodo:"), interval), "Fechas0");
   Fechas2 = named(new QRadioButton(QStringLiteral("Entre fechas:"), interval), "Fechas2");
@@ -133,53 +122,121 @@ void CalendarioPage::build() {
   combodias = named(new QComboBox(interval), "combodias");
   for (const dates::PeriodItem& item : dates::periodItems()) combodias->addItem(item.item);
   combodias->setProperty("itemKeys", QStringLiteral("combodias"));
+  combodias->setMinimumWidth(70);
+  combodias->view()->setMinimumWidth(170);
   PanelIntervalo = named(new QWidget(interval), "PanelIntervalo");
   L_intervalo = caption(PanelIntervalo, "L_intervalo", "Intervalo");
   intervalo1 = named(new QLineEdit(PanelIntervalo), "intervalo1", "Intervalo");
   intervalo1->setProperty("tag", 1);
   // Its hint is the caption of its label, given when the page is shown.
   intervalo1->setProperty("kind", "other");
-  intervalo1->setMaximumWidth(80);
+  intervalo1->setMaximumWidth(56);
   intervaloUpDown = named(new widgets::UpDown(PanelIntervalo), "UpDown2");
   intervaloUpDown->setRange(0, kLargestCount);
   auto* panelRow = new QHBoxLayout(PanelIntervalo);
   panelRow->setContentsMargins(0, 0, 0, 0);
+  panelRow->setSpacing(2);
   panelRow->addWidget(L_intervalo);
   panelRow->addWidget(intervalo1);
   panelRow->addWidget(intervaloUpDown);
   panelRow->addStretch();
   Fecha2 = dateField(interval, "Fecha2");
   fecha3 = dateField(interval, "fecha3");
-  intervalLayout->addWidget(fechas1, 0, 0, 1, 2);
-  intervalLayout->addWidget(Fechas0, 1, 0);
-  intervalLayout->addWidget(combodias, 1, 1, 1, 3);
-  intervalLayout->addWidget(PanelIntervalo, 2, 0, 1, 4);
-  intervalLayout->addWidget(Fechas2, 3, 0, 1, 2);
-  intervalLayout->addWidget(caption(interval, "LInicial", "Inicial:"), 4, 0);
-  intervalLayout->addWidget(Fecha2, 4, 1);
-  intervalLayout->addWidget(caption(interval, "LFinal", "Final:"), 4, 2);
-  intervalLayout->addWidget(fecha3, 4, 3);
-  // The fifteen results, two columns of label and field.
+  auto* intervalGrid = new QGridLayout(interval);
+  intervalGrid->setContentsMargins(3, 2, 3, 2);
+  intervalGrid->setHorizontalSpacing(3);
+  intervalGrid->setVerticalSpacing(2);
+  intervalGrid->addWidget(fechas1, 0, 0, 1, 2);
+  intervalGrid->addWidget(Fechas0, 1, 0);
+  intervalGrid->addWidget(combodias, 1, 1);
+  intervalGrid->addWidget(Fechas2, 2, 0, 1, 2);
+  intervalGrid->addWidget(caption(interval, "LInicial", "Inicial:"), 0, 2);
+  intervalGrid->addWidget(Fecha2, 0, 3);
+  intervalGrid->addWidget(caption(interval, "LFinal", "Final:"), 1, 2);
+  intervalGrid->addWidget(fecha3, 1, 3);
+  intervalGrid->addWidget(PanelIntervalo, 2, 2, 1, 2);
+  intervalGrid->setColumnStretch(1, 1);
+
+  // Right, below: the facts of the selected date, two to a row.
+  auto* facts = named(new QGroupBox(QStringLiteral("Calendario"), this), "GroupBox9");
+  labelano = resultField(facts, "labelano", "Año gregoriano");
+  Labellustro = resultField(facts, "Labellustro", "5 años");
+  Labelbisiesto = resultField(facts, "Labelbisiesto", "Año bisiesto");
+  Labelsiglo = resultField(facts, "Labelsiglo", "Siglo romano");
+  Labelromano = resultField(facts, "Labelromano", "Año romano");
+  Labelmusulman = resultField(facts, "Labelmusulman", "Año islámico");
+  ComboBox1 = named(new QComboBox(facts), "ComboBox1", "Zodiaco");
+  for (const QString& item : dates::zodiacItems()) ComboBox1->addItem(item);
+  ComboBox1->view()->setMinimumWidth(260);
+  // Narrow lists that show their whole items when opened.
+  for (QComboBox* list : {ComboBox1, combodias}) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(6);
+  }
+  Estacion = named(new QComboBox(facts), "Estacion", "Estación");
+  for (const QString& item : dates::seasonItems()) Estacion->addItem(item);
+  // The lists show what the date says; the language files name their items.
+  Estacion->setProperty("itemKeys", QStringLiteral("estacion"));
+  const std::pair<const char*, const char*> factCaptions[] = {
+      {"Lcristiano", "Año cristiano:"}, {"Llustro", "Lustro:"},       {"Lbisiesto", "Año bisiesto:"},
+      {"Lsiglo", "Siglo:"},             {"Lmusulman", "Año musulmán:"}, {"Lromano", "Año romano:"},
+      {"Lzodiaco", "Zodíaco signo:"},   {"Lestacion", "Estación:"},
+  };
+  QWidget* factFields[] = {labelano,      Labellustro, Labelbisiesto, Labelsiglo,
+                           Labelmusulman, Labelromano, ComboBox1,     Estacion};
+  auto* factGrid = new QGridLayout(facts);
+  factGrid->setContentsMargins(3, 2, 3, 2);
+  factGrid->setHorizontalSpacing(3);
+  factGrid->setVerticalSpacing(2);
+  for (int k = 0; k < 8; ++k) {
+    const int row = k / 2;
+    const int column = (k % 2) * 2;
+    factGrid->addWidget(caption(facts, factCaptions[k].first, factCaptions[k].second), row, column);
+    factGrid->addWidget(factFields[k], row, column + 1);
+    // The long captions stand beside the short values.
+    if (column == 0) factFields[k]->setFixedWidth(50);
+  }
+  factGrid->setColumnStretch(3, 1);
+  {
+  }
+
+  // Bottom: the fifteen results, from days to millennia down each of five
+  // columns.
+  auto* results = new QWidget(this);
+  auto* resultGrid = new QGridLayout(results);
+  resultGrid->setContentsMargins(2, 2, 2, 2);
+  resultGrid->setHorizontalSpacing(3);
+  resultGrid->setVerticalSpacing(2);
   for (int k = 0; k < dates::kUnitCount; ++k) {
     const dates::IntervalUnit& unit = dates::intervalUnits()[k];
-    unitLabels_[k] = caption(interval, unit.label, unit.caption);
-    results_[k] = resultField(interval, unit.field);
+    unitLabels_[k] = caption(results, unit.label, unit.caption);
+    results_[k] = resultField(results, unit.field);
     results_[k]->setProperty("kind", "other");  // hints made from the unit captions
-    const int row = 5 + k / 2;
-    const int column = (k % 2) * 2;
-    intervalLayout->addWidget(unitLabels_[k], row, column);
-    intervalLayout->addWidget(results_[k], row, column + 1);
+    results_[k]->setMinimumWidth(36);
+    const int row = k % 3;
+    const int column = (k / 3) * 2;
+    resultGrid->addWidget(unitLabels_[k], row, column);
+    resultGrid->addWidget(results_[k], row, column + 1);
+    resultGrid->setColumnStretch(column + 1, 1);
   }
-  intervalLayout->setRowStretch(5 + dates::kUnitCount / 2 + 1, 1);
 
   // Texts of the page's notices, from the language files.
   setProperty("extrasKeys", QStringList{QStringLiteral("fuerarango")});
 
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addLayout(left);
-  layout->addWidget(facts);
-  layout->addWidget(interval, 1);
+  auto* right = new QVBoxLayout;
+  right->setSpacing(3);
+  right->addWidget(interval);
+  right->addWidget(facts);
+  right->addStretch();
+  auto* top = new QHBoxLayout;
+  top->setSpacing(4);
+  top->addLayout(left);
+  top->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  layout->addLayout(top, 1);
+  layout->addWidget(results);
 
   connect(Calendar1, &QCalendarWidget::clicked, this, [this] { guarded("Calendar1Click", [this] { Calendar1Click(); }); });
   connect(Calendar1, &QCalendarWidget::selectionChanged, this,
@@ -314,6 +371,7 @@ void CalendarioPage::render() {
   ComboBox1->setCurrentIndex(m.zodiacIndex());
   Estacion->setCurrentIndex(m.seasonIndex());
   labelhoy2->setText(QLatin1Char(' ') + dates::longDate(m.today(), QLocale::system()));
+  labelhoy2->setCursorPosition(0);  // the beginning shows when it is long
 
   fechas1->setChecked(m.mode() == IntervalMode::Age);
   Fechas0->setChecked(m.mode() == IntervalMode::Period);

@@ -1,15 +1,19 @@
 #include "yeargrid.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+
+#include <algorithm>
 
 namespace numira::shell {
 
 namespace {
 
-constexpr int kNameWidth = 57;
-constexpr int kDayWidth = 16;
-constexpr int kRowHeight = 15;
+// Small enough that a year fits the page without scrolling.
+constexpr int kDayWidth = 11;
+constexpr int kRowHeight = 14;
+constexpr int kFontPixels = 8;
 
 QColor colourOf(const dates::PlanColour& c) { return QColor(c.red, c.green, c.blue); }
 
@@ -21,18 +25,26 @@ YearGrid::YearGrid(QWidget* parent) : QTableWidget(dates::YearPlan::kRows, dates
   setToolTip(QStringLiteral("Click en secundario del mouse"));
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  QFont small = font();
+  small.setPixelSize(kFontPixels);
+  setFont(small);
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
   horizontalHeader()->setMinimumSectionSize(kDayWidth);
   verticalHeader()->setMinimumSectionSize(kRowHeight);
-  setColumnWidth(0, kNameWidth);
+  // The name column fits the longest month name in bold.
+  QFont bold = small;
+  bold.setBold(true);
+  int nameWidth = 0;
+  for (const QString& month : dates::PlanNames::spanish().months)
+    nameWidth = std::max(nameWidth, QFontMetrics(bold).horizontalAdvance(month));
+  setColumnWidth(0, nameWidth + 6);
   for (int column = 1; column < dates::YearPlan::kColumns; ++column) setColumnWidth(column, kDayWidth);
   for (int row = 0; row < dates::YearPlan::kRows; ++row) setRowHeight(row, kRowHeight);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QFont small = font();
-  small.setPointSize(7);
-  setFont(small);
   connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
     const QDate date = row >= 1 && column >= 1 && year_ > 0 ? dates::YearPlan::dateIn(year_, row, column) : QDate();
     if (date.isValid()) emit dateChosen(date);
