@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "base/faults.h"
-#include "cli/datecommands.h"
-#include "base/services.h"
-#include "calc/calculator.h"
 #include "base/mask.h"
 #include "base/numberform.h"
 #include "base/numread.h"
+#include "base/services.h"
+#include "calc/calculator.h"
+#include "cli/datecommands.h"
+#include "cli/options.h"
 #include "expr/parser.h"
 
 namespace numira::cli {
@@ -87,37 +88,18 @@ std::optional<Style> parseStyle(std::string_view name) {
 
 // Parses the options of a command; returns an error text, empty on success.
 std::string parseOptions(const std::vector<std::string>& args, Command command, Options& options) {
-  bool optionsEnded = false;
-  for (std::size_t k = 1; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-      options.operands.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    std::string name = arg, value;
-    bool hasValue = false;
-    if (const auto eq = arg.find('='); eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      hasValue = true;
-    }
+  const auto use = [command](const std::string& name) {
     const bool keysOption = name == "--mode" || name == "--decimals" || name == "--rounding";
     const bool takesValue = name == "--notation" || (command != Command::Keys && name == "--mask") ||
                             (command == Command::Format && name == "--style") ||
                             (command == Command::Keys && keysOption);
-    if (!takesValue) return "unknown option " + name;
-    if (!hasValue) {
-      if (k + 1 >= args.size()) return "option " + name + " needs a value";
-      value = args[++k];
-    }
+    return takesValue ? OptionUse::Value : OptionUse::Unknown;
+  };
+  const auto take = [&options](const std::string& name, const std::string& value) -> std::string {
     if (name == "--notation") {
-      if (value == "E" || value == "e") options.notation = Notation::european();
-      else if (value == "A" || value == "a") options.notation = Notation::american();
-      else return "notation must be E or A";
+      const auto notation = notationNamed(value);
+      if (!notation) return "notation must be E or A";
+      options.notation = *notation;
     } else if (name == "--mask") {
       options.mask = value;
     } else if (name == "--mode") {
@@ -142,7 +124,9 @@ std::string parseOptions(const std::vector<std::string>& args, Command command, 
       options.style = parseStyle(value);
       if (!options.style) return "unknown style " + value;
     }
-  }
+    return {};
+  };
+  if (std::string problem = scanOptions(args, 1, use, take, options.operands); !problem.empty()) return problem;
   if (options.mask && options.style) return "--mask and --style exclude each other";
   return {};
 }

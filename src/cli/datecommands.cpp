@@ -3,12 +3,13 @@
 #include <QDate>
 #include <QLocale>
 
-#include <map>
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
 #include "base/notation.h"
 #include "base/roman.h"
+#include "cli/options.h"
 #include "dates/datefacts.h"
 #include "dates/yearplan.h"
 
@@ -58,45 +59,25 @@ int failure(std::ostream& out, const std::string& message) {
 // Options from args[first]; the names the command takes are listed.
 std::string parse(const std::vector<std::string>& args, std::size_t first, const std::vector<std::string>& allowed,
                   DateOptions& options) {
-  bool ended = false;
-  for (std::size_t k = first; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    if (ended || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-      options.operands.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      ended = true;
-      continue;
-    }
-    std::string name = arg, value;
-    bool hasValue = false;
-    if (const auto eq = arg.find('='); eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      hasValue = true;
-    }
-    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) return "unknown option " + name;
+  const auto use = [&allowed](const std::string& name) {
+    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) return OptionUse::Unknown;
+    return name == "--end" ? OptionUse::Flag : OptionUse::Value;
+  };
+  const auto take = [&options](const std::string& name, const std::string& value) -> std::string {
     if (name == "--end") {
-      if (hasValue) return "option --end takes no value";
       options.fromEnd = true;
-      continue;
-    }
-    if (!hasValue) {
-      if (k + 1 >= args.size()) return "option " + name + " needs a value";
-      value = args[++k];
-    }
-    if (name == "--notation") {
-      if (value == "E" || value == "e") options.notation = base::Notation::european();
-      else if (value == "A" || value == "a") options.notation = base::Notation::american();
-      else return "notation must be E or A";
+    } else if (name == "--notation") {
+      const auto notation = notationNamed(value);
+      if (!notation) return "notation must be E or A";
+      options.notation = *notation;
     } else if (name == "--color") {
       options.color = value;
     } else if (name == "--note") {
       options.note = value;
     }
-  }
-  return {};
+    return {};
+  };
+  return scanOptions(args, first, use, take, options.operands);
 }
 
 // A date argument; the reason it was refused otherwise.
