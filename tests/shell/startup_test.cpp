@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "base/inifile.h"
 #include "calc/calculator.h"
 #include "shell/form1.h"
+#include "shell/pages/planingpage.h"
 #include "shell/qtenvironment.h"
 #include "support/fakeservices.h"
 
@@ -94,6 +96,29 @@ TEST(Startup, DefaultsWithoutAFileAndSavingAtClose) {
   EXPECT_EQ(saved.value("Inicio", "modoauto"), "Calculadora");
   EXPECT_EQ(saved.value("Inicio", "Fondo"), "Plata");
   EXPECT_TRUE(s.services.notices.empty());
+}
+
+// The planner's legend comes from the settings and goes back to them; its
+// year is written beside the tables when the window closes.
+TEST(Startup, PlannerLegendAndYearAreKeptAtClose) {
+  Started s("[Inicio]\nplaning5=Excursión\n");
+  s.form->buildAllPages();
+  auto* planing = s.form->findChild<numira::shell::PlaningPage*>();
+  ASSERT_NE(planing, nullptr);
+  EXPECT_EQ(planing->legendLabels()[4], QStringLiteral("Excursión"));
+  auto* first = s.form->findChild<QLineEdit*>("EditP1");
+  ASSERT_NE(first, nullptr);
+  first->setText(QStringLiteral("Parcial"));
+  emit first->editingFinished();
+  const int year = planing->planner().year();
+  planing->setColour(QDate(year, 1, 7), numira::dates::PlanColour{255, 0, 128});
+
+  s.form->close();
+  IniFile saved;
+  ASSERT_EQ(IniFile::load(s.folder + "Numira.ini", saved), IniFile::LoadResult::Loaded);
+  EXPECT_EQ(saved.value("Inicio", "planing1"), "Parcial");
+  EXPECT_EQ(saved.value("Inicio", "planing5"), "Excursión");
+  EXPECT_TRUE(QFile::exists(s.folder + QStringLiteral("planing%1.txt").arg(year)));
 }
 
 TEST(Startup, ModesAtStartAndClose) {
@@ -226,7 +251,8 @@ TEST(Startup, PagesBuiltLaterTakeTheLanguageInUse) {
   QDir(s.dir.path()).mkpath("langs");
   QFile f(s.folder + "langs/engl.lng");
   f.open(QIODevice::WriteOnly);
-  f.write("[CAPTIONS]\nTabSheet1=Calendar\nTabPlaning=Planner\n");
+  // The calendar's tab is named after its facts group.
+  f.write("[CAPTIONS]\nTabSheet1=Calendar\nGroupBox9=Calendar\nTabPlaning=Planner\n");
   f.close();
   s.startup->CatClick("engl");
   EXPECT_EQ(s.form->findChild<QWidget*>("Pagecontrol2"), nullptr);

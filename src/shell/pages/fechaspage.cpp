@@ -1,5 +1,6 @@
 #include "fechaspage.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 #include "shell/pages/planingpage.h"
 #include "shell/pages/subpages.h"
 #include "widgets/guard.h"
+#include "widgets/tabbar.h"
 
 namespace numira::shell {
 
@@ -40,6 +42,13 @@ void FechasPage::showEvent(QShowEvent* event) {
 
 void FechasPage::FechasShow() {
   if (!planing_) return;
+  // The calendar's tab is named after its facts group.
+  if (auto* facts = calendario_->findChild<QGroupBox*>(QStringLiteral("GroupBox9"))) {
+    if (Pagecontrol2->tabText(0) != facts->title()) {
+      Pagecontrol2->setTabText(0, facts->title());
+      TabBar2->refreshCaptions();
+    }
+  }
   // The legend's marks take the captions of "Hoy" and of the notes' title.
   if (auto* hoy = calendario_->findChild<QPushButton*>(QStringLiteral("Botonhoy")))
     planing_->setProperty("captionHoy", hoy->text());
