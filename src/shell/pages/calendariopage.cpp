@@ -200,21 +200,23 @@ void CalendarioPage::build() {
   {
   }
 
-  // Bottom: the fifteen results, from days to millennia down each of five
+  // Bottom: the fifteen results, from days to millennia down each of four
   // columns.
   auto* results = new QWidget(this);
   auto* resultGrid = new QGridLayout(results);
-  resultGrid->setContentsMargins(2, 2, 2, 2);
+  resultGrid->setContentsMargins(2, 0, 2, 0);
   resultGrid->setHorizontalSpacing(3);
-  resultGrid->setVerticalSpacing(2);
+  resultGrid->setVerticalSpacing(1);
   for (int k = 0; k < dates::kUnitCount; ++k) {
     const dates::IntervalUnit& unit = dates::intervalUnits()[k];
     unitLabels_[k] = caption(results, unit.label, unit.caption);
     results_[k] = resultField(results, unit.field);
     results_[k]->setProperty("kind", "other");  // hints made from the unit captions
-    results_[k]->setMinimumWidth(36);
-    const int row = k % 3;
-    const int column = (k / 3) * 2;
+    results_[k]->setMinimumWidth(40);
+    results_[k]->setFixedHeight(19);
+    results_[k]->setTextMargins(0, 0, 0, 0);
+    const int row = k % 4;
+    const int column = (k / 4) * 2;
     resultGrid->addWidget(unitLabels_[k], row, column);
     resultGrid->addWidget(results_[k], row, column + 1);
     resultGrid->setColumnStretch(column + 1, 1);
@@ -385,7 +387,10 @@ void CalendarioPage::render() {
   Fecha2->setDate(m.start());
   fecha3->setDate(m.end());
   const auto texts = m.results();
-  for (int k = 0; k < dates::kUnitCount; ++k) results_[k]->setText(QString::fromStdString(texts[k]));
+  for (int k = 0; k < dates::kUnitCount; ++k) {
+    results_[k]->setText(QString::fromStdString(texts[k]));
+    results_[k]->setCursorPosition(0);  // a count too long for its field shows its first digits
+  }
   rendering_ = false;
 }
 
