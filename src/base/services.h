@@ -5,6 +5,19 @@
 
 namespace numira::base {
 
+// How the value-entry dialog shows and reads its value.
+enum class ValueFormat { Float, Integer, FreeText, Hexadecimal, Binary, Octal };
+
+// What the value-entry dialog asks: a heading, a prompt, the value it
+// starts from (already written in the run's notation, or in the base of the
+// format) and the format of its field.
+struct ValueQuestion {
+  std::string heading;
+  std::string prompt;
+  std::string proposal;
+  ValueFormat format = ValueFormat::Float;
+};
+
 // Everything the programs ask of the user or the desktop. The window
 // programs use a Qt implementation with real dialogs; tests use a scripted
 // fake, so nothing blocks and nothing real is touched.
@@ -29,6 +42,15 @@ public:
   // `proposal`; several lines when `multiLine`. Empty when cancelled.
   virtual std::optional<std::string> askText(const std::string& title, const std::string& prompt,
                                              const std::string& proposal, bool multiLine) = 0;
+  // The value-entry dialog: the text left in its field when OK was pressed
+  // (in the run's notation, or in the base of the format), nothing when it
+  // was cancelled.
+  virtual std::optional<std::string> askValue(const ValueQuestion& question) = 0;
+  // A save-file chooser titled `title`, opening in `folder` with `name`
+  // proposed; `filter` as "Description|*.ext". The chosen path, or nothing
+  // when cancelled.
+  virtual std::optional<std::string> askSaveFile(const std::string& title, const std::string& folder,
+                                                 const std::string& name, const std::string& filter) = 0;
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() = 0;
   virtual void beep() = 0;

@@ -536,6 +536,23 @@ bool Calculator::esnumero(const std::string& text) {
   return true;
 }
 
+void Calculator::prepareTransfer() {
+  entry_.operandopuesto = false;
+  entry_.numeronuevo = false;
+  if (entry_.ultimaoperacion == LastKey::Equals || entry_.ultimaoperacion == LastKey::Cancel) state_.Labelinf.clear();
+}
+
+std::string Calculator::Botonpasa3Click() {
+  prepareTransfer();
+  changed();
+  return activeDisplay();
+}
+
+void Calculator::insertacte(const std::string& valor, const std::string& rep) {
+  (void)valor;
+  (void)rep;
+}
+
 void Calculator::pidevalor() { services_.notice("Especifique un valor numérico"); }
 
 }  // namespace numira::calc

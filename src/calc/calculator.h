@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,19 @@ enum class EntryKey { D0, D1, D2, D3, D4, D5, D6, D7, D8, D9, Triple0, Pi, E, Ba
 // never needed again.
 enum class LastKey { None, Equals, Cancel, Operator, OpenBracket, CloseBracket };
 
+// The seven one-operand keys that BotonesEstandar serves.
+enum class StandardKey { cuadrado, cubo, OPERAIZ, operciento, opeinverso, masmenos, redondeo0 };
+
+// The three keys of the memory list, acting on the selected row: "Mi"
+// stores, "Mr" recalls, "C" clears.
+enum class MemoryKey { m2, mr2, mc2 };
+
+// The keys that factorialClick serves.
+enum class CombinatoricsKey { factorial, variacion, Combinacion };
+
+// Number of rows of the memory list `VLE` ("M2" ... "M12").
+inline constexpr int kMemoryRows = 11;
+
 // What the windows render: the texts of the displays, the expression line
 // and the history, their colours and font, the status text, the rounding,
 // the mode and the exchange row in use. Names as the window's controls.
@@ -64,6 +78,12 @@ struct CalculatorState {
   }
   bool pantapEnabled = true;
   std::string Estado = "Numira";  // the status label
+
+  // Memories: the main memory `Memoria` and the rows of `VLE`, as text.
+  std::string Memoria = "0";
+  std::vector<std::string> VLE = std::vector<std::string>(kMemoryRows, "0");
+  int filamemoria = 0;  // selected row of VLE: 0 for "M2"
+  bool memoryOn() const { return Memoria != "0"; }  // the indicator `Modem`
 
   std::string mascara;
   int decimales = kDefaultDecimales;  // selected index of `Decimales` (0 = "Complet.")
@@ -132,6 +152,44 @@ public:
   // boxes of other pages and returns the character the box should receive
   // ("." becomes the decimal separator unless `keepsDot`).
   char nonumeros(char c, bool keepsDot);
+
+  // ---- standard keys, memories, Ans, history and transfers
+  void BotonesEstandar(StandardKey key);
+  void Copiar1Click();  // M1: the active display into Memoria and the clipboard
+  void Pegar1Click();   // Mr1: the clipboard into Memoria and, when it is a number, the display
+  void m2Click(MemoryKey key);
+  void VLESelectCell(int row);
+  // A text typed into the value cell of a row of VLE.
+  void setMemoryRow(int row, std::string text);
+  // The saved memories (settings m1 ... m12): Salva copies the memories
+  // out, Carga copies them back; the notice says which.
+  std::vector<std::string> guardamem();
+  void abremem(const std::vector<std::string>& saved);
+  void AnsClick();
+  void BorrarlistaClick();
+  // Botonpasa4: the history line appended to the expression line, which is
+  // then evaluated; a failure tells pidevalor and changes nothing.
+  void Botonpasa4Click(const std::string& line);
+  // Botonpasa3: the text of the active display, for `valor6`.
+  std::string Botonpasa3Click();
+  // botonpasa2: the active display's value in plain form, for `ConvValue`.
+  std::string botonpasa2Click();
+  // botonpasa: a converter result into the active display when it reads as
+  // a number; otherwise the notice names `ConvResults` by its hint.
+  void botonpasaClick(const std::string& result, const std::string& convResultsHint);
+  void factorialClick(CombinatoricsKey key);
+  // insertacte: a constant's VALOR text (stored with ",") and its REP.
+  void insertacte(const std::string& valor, const std::string& rep);
+  // Hints of keys whose texts the history lines and notices use, by
+  // objectName (cuadrado, cubo, OPERAIZ, operciento, opeinverso, masmenos,
+  // redondeo0, M1, Mr1, m2, mr2, mc2, guardamem, abremem, factorial,
+  // variacion, Combinacion), and the caption of `Labelvalor`.
+  void setKeyHint(const std::string& name, std::string text);
+  std::string keyHint(const std::string& name) const;
+  void setLabelvalor(std::string text);
+  // The information texts of the language file for √ of a negative (Infor16)
+  // and division by zero (Infor15).
+  void setInforTexts(std::string sqrtNegative, std::string divisionByZero);
 
   // ---- display modes
   void pesetasClick();      // local-currency input
@@ -219,8 +277,18 @@ private:
   void showPantap();
   void setFactor(double factor);
 
+  // The value-entry dialog through the services; the entered value, or
+  // nothing when cancelled or unreadable.
+  std::optional<double> entravalor(const std::string& heading, const std::string& prompt, double proposal,
+                                   base::ValueFormat format);
+  void prepareTransfer();  // what every transfer key does first
+  void showExtended(long double value);
+
   CalculatorState state_;
   EntryState entry_;
+  std::map<std::string, std::string> hints_;
+  std::string labelvalor_ = "Valor";
+  std::string inforSqrt_, inforDivision_;
   std::string calHint_ = "Modo Calculadora";              // hint of `cal`
   std::string indicHint_ = "Modo calculadora automático";  // hint of `indic`
   std::string cancelarHint_;                              // hint of `cancelar`

@@ -227,6 +227,15 @@ public:
     err_ << "question: " << prompt << "\n";
     return std::nullopt;
   }
+  std::optional<std::string> askValue(const base::ValueQuestion& question) override {
+    err_ << "dialog: " << question.heading << " | " << question.prompt << " | " << question.proposal << "\n";
+    return question.proposal;
+  }
+  std::optional<std::string> askSaveFile(const std::string& title, const std::string&, const std::string&,
+                                         const std::string&) override {
+    err_ << "question: " << title << "\n";
+    return std::nullopt;
+  }
   void setClipboardText(const std::string& text) override { clipboard_ = text; }
   std::string clipboardText() override { return clipboard_; }
   void beep() override {}

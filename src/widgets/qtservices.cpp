@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -51,6 +53,29 @@ std::optional<std::string> QtServices::askText(const std::string& title, const s
                                  : QInputDialog::getText(dialogParent(), caption, label, QLineEdit::Normal, start, &accepted);
   if (!accepted) return std::nullopt;
   return text.toStdString();
+}
+
+std::optional<std::string> QtServices::askValue(const base::ValueQuestion& question) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(dialogParent(), QString::fromStdString(question.heading),
+                                             QString::fromStdString(question.prompt), QLineEdit::Normal,
+                                             QString::fromStdString(question.proposal), &accepted);
+  if (!accepted) return std::nullopt;
+  return text.toStdString();
+}
+
+// "Description|*.ext" becomes Qt's "Description (*.ext)".
+std::optional<std::string> QtServices::askSaveFile(const std::string& title, const std::string& folder,
+                                                  const std::string& name, const std::string& filter) {
+  QString qtFilter = QString::fromStdString(filter);
+  if (const qsizetype bar = qtFilter.indexOf(u'|'); bar >= 0) {
+    qtFilter = qtFilter.left(bar) + QStringLiteral(" (") + qtFilter.mid(bar + 1) + u')';
+  }
+  const QString start = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
+  const QString chosen =
+      QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(title), start, qtFilter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
 }
 
 void QtServices::setClipboardText(const std::string& text) {

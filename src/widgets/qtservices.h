@@ -20,6 +20,9 @@ public:
   bool askYesNo(const std::string& question) override;
   std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& proposal,
                                      bool multiLine) override;
+  std::optional<std::string> askValue(const base::ValueQuestion& question) override;
+  std::optional<std::string> askSaveFile(const std::string& title, const std::string& folder, const std::string& name,
+                                         const std::string& filter) override;
   void setClipboardText(const std::string& text) override;
   std::string clipboardText() override;
   void beep() override;

@@ -28,6 +28,23 @@ public:
     textAnswers.pop_front();
     return answer;
   }
+  // The value dialog: an answer from `valueAnswers` (nothing cancels); with
+  // none queued, OK on the proposal.
+  std::optional<std::string> askValue(const base::ValueQuestion& question) override {
+    valueQuestions.push_back(question.heading + "|" + question.prompt + "|" + question.proposal);
+    if (valueAnswers.empty()) return question.proposal;
+    std::optional<std::string> answer = valueAnswers.front();
+    valueAnswers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> askSaveFile(const std::string& title, const std::string& folder, const std::string& name,
+                                         const std::string& filter) override {
+    saveQuestions.push_back(title + "|" + folder + "|" + name + "|" + filter);
+    if (saveAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::string clipboardText() override { return clipboard; }
   void beep() override { ++beeps; }
@@ -46,6 +63,11 @@ public:
   // Answers to text boxes in order; an empty one cancels.
   std::deque<std::optional<std::string>> textAnswers;
   std::vector<std::string> textQuestions;
+  std::deque<std::optional<std::string>> valueAnswers;
+  std::vector<std::string> valueQuestions;
+  // Paths chosen in save dialogs in order; an empty one cancels.
+  std::deque<std::optional<std::string>> saveAnswers;
+  std::vector<std::string> saveQuestions;
   std::string clipboard;
   int beeps = 0;
 };
