@@ -107,6 +107,7 @@ void Calculator::Parser1ParserError() { services_.notice("Error en la expresión
 // ---------------------------------------------------------------- keys
 
 void Calculator::numeClick(EntryKey key) {
+  takeBackLine();
   entry_.operandopuesto = false;
   if (entry_.ultimaoperacion == LastKey::Equals || entry_.ultimaoperacion == LastKey::Cancel) setLabelinf({});
   if (entry_.numeronuevo) {
@@ -169,6 +170,7 @@ void Calculator::operarClick(char op) {
     services_.beep();
     return;
   }
+  takeBackLine();
   const std::string w = base::expressionForm(*v);
   LastKey& last = entry_.ultimaoperacion;
 
@@ -182,13 +184,15 @@ void Calculator::operarClick(char op) {
     const std::string o(1, op);
     if (last == LastKey::Equals) {
       setLabelinf(w + o);  // the previous result starts a new chain
-    } else if (last == LastKey::CloseBracket) {
-      setLabelinf(state_.Labelinf + o);  // the bracket already closed the operand
+    } else if (last == LastKey::CloseBracket || last == LastKey::Operand) {
+      setLabelinf(state_.Labelinf + o);  // the bracket or a transfer already gave the operand
     } else {
       setLabelinf(state_.Labelinf + w + o);
     }
     ajustafuente();
     entry_.operandopuesto = true;
+    entry_.operandoprevio = *v;
+    entry_.operador = op;
     last = LastKey::Operator;
     changed();
     return;
@@ -223,6 +227,7 @@ void Calculator::operarClick(char op) {
 }
 
 void Calculator::parente1Click() {
+  takeBackLine();
   if (entry_.ultimaoperacion != LastKey::Equals && entry_.ultimaoperacion != LastKey::Cancel) {
     setLabelinf(state_.Labelinf + "(");
   } else {
@@ -234,6 +239,7 @@ void Calculator::parente1Click() {
 }
 
 void Calculator::Parente2Click() {
+  takeBackLine();
   if (!entry_.operandopuesto) {
     const std::optional<double> v = displayValue(activeDisplay());
     if (!v) {
@@ -251,6 +257,8 @@ void Calculator::Parente2Click() {
 }
 
 void Calculator::inicia() {
+  coveredLine_.reset();
+  entry_.operandoprevio = 0;
   state_.pantapEnabled = true;
   setLabelinf(cancelarHint_ + "- Cancel ");
   state_.pantaeColour = state_.pantapColour = DisplayColour::Navy;
@@ -272,6 +280,7 @@ void Calculator::calcu() {
   try {
     Parser1.setExpression(state_.Labelinf);
     const double value = base::toDouble(Parser1.Value());
+    ans_ = value;
     muestraenpantalla(value);
     state_.Memo1.push_back(base::plainForm(value, notation_));
   } catch (const std::exception&) {
@@ -306,6 +315,8 @@ char Calculator::nonumeros(char c, bool keepsDot) {
   const bool undo = c == '\b' || c == '\r' || c == '%' || c == '+' || c == ',' || c == '-' || c == '/' ||
                     (c >= '0' && c <= '9');
   if (undo) {
+    coveredLine_.reset();
+    entry_.operandoprevio = 0;
     state_.Pantae = "0";
     state_.Pantap = "0";
     entry_.operandopuesto = true;
@@ -527,30 +538,14 @@ void Calculator::redondeo4Click() {
 }
 
 bool Calculator::esnumero(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
+  // Line breaks count as blanks: a pasted "12\r\n" is a number.
+  const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return true;
-  const auto last = text.find_last_not_of(" \t");
+  const auto last = text.find_last_not_of(" \t\r\n");
   for (std::size_t k = first; k <= last; ++k) {
     if (std::string_view("0123456789,.+-E").find(text[k]) == std::string_view::npos) return false;
   }
   return true;
-}
-
-void Calculator::prepareTransfer() {
-  entry_.operandopuesto = false;
-  entry_.numeronuevo = false;
-  if (entry_.ultimaoperacion == LastKey::Equals || entry_.ultimaoperacion == LastKey::Cancel) state_.Labelinf.clear();
-}
-
-std::string Calculator::Botonpasa3Click() {
-  prepareTransfer();
-  changed();
-  return activeDisplay();
-}
-
-void Calculator::insertacte(const std::string& valor, const std::string& rep) {
-  (void)valor;
-  (void)rep;
 }
 
 void Calculator::pidevalor() { services_.notice("Especifique un valor numérico"); }

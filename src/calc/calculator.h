@@ -39,9 +39,11 @@ struct ExchangeRow {
 enum class EntryKey { D0, D1, D2, D3, D4, D5, D6, D7, D8, D9, Triple0, Pi, E, Backspace };
 
 // The last key of the expression line (`ultimaoperacion`): none yet, "=",
-// the clear key C, one of + - * /, "(" or ")". Which operator it was is
-// never needed again.
-enum class LastKey { None, Equals, Cancel, Operator, OpenBracket, CloseBracket };
+// the clear key C, one of + - * / (which one is `operador`), "(" or ")".
+// A transfer from the history leaves the line ending with its operand
+// (`Operand`), like a closing bracket: the next key does not post the
+// display again.
+enum class LastKey { None, Equals, Cancel, Operator, OpenBracket, CloseBracket, Operand };
 
 // The seven one-operand keys that BotonesEstandar serves.
 enum class StandardKey { cuadrado, cubo, OPERAIZ, operciento, opeinverso, masmenos, redondeo0 };
@@ -113,6 +115,8 @@ struct EntryState {
   bool operandopuesto = false;  // the display's value is already on the expression line
   int parentesisabiertos = 0;
   bool entradalocal = false;    // values typed go into the local display
+  double operandoprevio = 0;    // the value posted by the last operator key (read by %)
+  char operador = 0;            // that operator: '+', '-', '*' or '/'
 };
 
 // The calculator of numira without its window. Its state is display text:
@@ -163,8 +167,14 @@ public:
   void setMemoryRow(int row, std::string text);
   // The saved memories (settings m1 ... m12): Salva copies the memories
   // out, Carga copies them back; the notice says which.
-  std::vector<std::string> guardamem();
-  void abremem(const std::vector<std::string>& saved);
+  // Values are saved in expression notation and only when they read as
+  // numbers (a cell that does not keeps its saved value).
+  const std::vector<std::string>& guardamem();
+  void abremem();
+  // The saved memories read at start (settings m1 ... m12), restored into
+  // the memories without a notice.
+  void loadSavedMemories(const std::vector<std::string>& saved);
+  const std::vector<std::string>& savedMemories() const { return savedMemories_; }
   void AnsClick();
   void BorrarlistaClick();
   // Botonpasa4: the history line appended to the expression line, which is
@@ -283,12 +293,25 @@ private:
                                    base::ValueFormat format);
   void prepareTransfer();  // what every transfer key does first
   void showExtended(long double value);
+  // Shows a computed value: through muestraenpantalla while it fits a
+  // double, otherwise through the extended fallback.
+  void showResult(long double value);
+  // A caption on the expression line ("Cte. g") stands for the line it
+  // covers; the next key takes that line back before using it.
+  void takeBackLine();
+  // Recalled values after "=" or C start a new line, as digits do.
+  void startLineIfDone();
+  // A recalled text into the active display when it reads as a number.
+  bool recall(const std::string& text);
 
   CalculatorState state_;
   EntryState entry_;
   std::map<std::string, std::string> hints_;
   std::string labelvalor_ = "Valor";
   std::string inforSqrt_, inforDivision_;
+  std::optional<std::string> coveredLine_;  // the line under a caption
+  double ans_ = 0;                          // the last result of "="
+  std::vector<std::string> savedMemories_ = std::vector<std::string>(kMemoryRows + 1, "0");
   std::string calHint_ = "Modo Calculadora";              // hint of `cal`
   std::string indicHint_ = "Modo calculadora automático";  // hint of `indic`
   std::string cancelarHint_;                              // hint of `cancelar`

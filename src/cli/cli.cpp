@@ -13,6 +13,7 @@
 #include "base/services.h"
 #include "calc/calculator.h"
 #include "cli/datecommands.h"
+#include "cli/keyscommand.h"
 #include "cli/options.h"
 #include "expr/parser.h"
 
@@ -37,8 +38,27 @@ constexpr std::string_view kUsage =
     "      Starts the calculator as numira starts with default settings\n"
     "      (calculator mode, up to 12 decimals, one '=' press), replays the\n"
     "      keys and prints the input display, the expression line and each\n"
-    "      history line. A KEY is one of the words back, clear, pi, e, 000, or\n"
-    "      characters of the keyboard map: 0-9 , . + - * / = ( ).\n"
+    "      history line. A KEY is characters of the keyboard map\n"
+    "      (0-9 , . + - * / = ( )) or a key word, each the lower-cased name of\n"
+    "      its key: back, clear, pi, e, 000; % (or operciento), cuadrado, cubo,\n"
+    "      operaiz, opeinverso, masmenos, redondeo0; m1 (store in the main\n"
+    "      memory and the clipboard), mr1 (recall from the clipboard), m2, mr2,\n"
+    "      mc2 (store, recall, clear the selected memory), guardamem, abremem\n"
+    "      (save, load the memories); ans; borrarlista, botonpasa4 (the history\n"
+    "      line at the caret onto the expression line), guardar (save the\n"
+    "      history); requeridos (tick or untick the box), cal, euros, pesetas;\n"
+    "      factorial, variacion, combinacion. Words with a value:\n"
+    "        clip:TEXT       another program put TEXT on the clipboard\n"
+    "        vle:N           select memory N (2 to 12)\n"
+    "        vle:N:TEXT      type TEXT into memory N's cell\n"
+    "        memo1:N         the caret on history line N (1 first, -1 last)\n"
+    "        decimales:N     choose N decimals (0 to 8 or all)\n"
+    "        cte:REP         put the constant REP on the display (from\n"
+    "                        Constante.xml in the program folder)\n"
+    "      Dialogs are echoed on standard error as 'dialog: heading | prompt |\n"
+    "      default' and take the queued answers in order: --answer TEXT (OK\n"
+    "      with TEXT in the run's notation) and --cancel, anywhere among the\n"
+    "      keys; a dialog with no answer left is closed with OK on its default.\n"
     "  --help\n"
     "      Shows this text.\n"
     "\n"
@@ -61,15 +81,11 @@ struct Options {
   Notation notation = Notation::american();
   std::optional<std::string> mask;
   std::optional<Style> style;
-  // keys: the display mode, the decimals list index and the "Requeridos" box.
-  calc::DisplayMode mode = calc::DisplayMode::Calculator;
-  std::optional<int> decimales;
-  bool requeridos = true;
   std::vector<std::string> operands;
 };
 
 // Which options a command takes besides --notation.
-enum class Command { Eval, Format, Keys };
+enum class Command { Eval, Format };
 
 int usageError(std::ostream& err, const std::string& problem) {
   err << "numira-cli: " << problem << "\n" << kUsage;
@@ -89,10 +105,8 @@ std::optional<Style> parseStyle(std::string_view name) {
 // Parses the options of a command; returns an error text, empty on success.
 std::string parseOptions(const std::vector<std::string>& args, Command command, Options& options) {
   const auto use = [command](const std::string& name) {
-    const bool keysOption = name == "--mode" || name == "--decimals" || name == "--rounding";
-    const bool takesValue = name == "--notation" || (command != Command::Keys && name == "--mask") ||
-                            (command == Command::Format && name == "--style") ||
-                            (command == Command::Keys && keysOption);
+    const bool takesValue =
+        name == "--notation" || name == "--mask" || (command == Command::Format && name == "--style");
     return takesValue ? OptionUse::Value : OptionUse::Unknown;
   };
   const auto take = [&options](const std::string& name, const std::string& value) -> std::string {
@@ -102,24 +116,6 @@ std::string parseOptions(const std::vector<std::string>& args, Command command, 
       options.notation = *notation;
     } else if (name == "--mask") {
       options.mask = value;
-    } else if (name == "--mode") {
-      if (value == "calc") options.mode = calc::DisplayMode::Calculator;
-      else if (value == "euro") options.mode = calc::DisplayMode::Euro;
-      else if (value == "local") options.mode = calc::DisplayMode::Local;
-      else return "mode must be calc, euro or local";
-    } else if (name == "--decimals") {
-      // The list holds "Complet." and then 0 to 8 decimals.
-      if (value == "all") {
-        options.decimales = 0;
-      } else if (value.size() == 1 && value[0] >= '0' && value[0] <= '8') {
-        options.decimales = value[0] - '0' + 1;
-      } else {
-        return "decimals must be 0 to 8 or all";
-      }
-    } else if (name == "--rounding") {
-      if (value == "exact") options.requeridos = true;
-      else if (value == "upto") options.requeridos = false;
-      else return "rounding must be exact or upto";
     } else {
       options.style = parseStyle(value);
       if (!options.style) return "unknown style " + value;
@@ -211,95 +207,6 @@ int formatCommand(const std::vector<std::string>& args, std::ostream& out, std::
   return allValues ? 0 : 1;
 }
 
-// What the calculator would show in its notice window or message boxes goes
-// to the error stream.
-class StreamServices : public base::Services {
-public:
-  explicit StreamServices(std::ostream& err) : err_(err) {}
-  void notice(const std::string& text) override { err_ << "notice: " << text << "\n"; }
-  void message(const std::string& text) override { err_ << "message: " << text << "\n"; }
-  bool askYesNo(const std::string& question) override {
-    err_ << "question: " << question << "\n";
-    return false;
-  }
-  std::optional<std::string> askText(const std::string&, const std::string& prompt, const std::string&,
-                                     bool) override {
-    err_ << "question: " << prompt << "\n";
-    return std::nullopt;
-  }
-  std::optional<std::string> askValue(const base::ValueQuestion& question) override {
-    err_ << "dialog: " << question.heading << " | " << question.prompt << " | " << question.proposal << "\n";
-    return question.proposal;
-  }
-  std::optional<std::string> askSaveFile(const std::string& title, const std::string&, const std::string&,
-                                         const std::string&) override {
-    err_ << "question: " << title << "\n";
-    return std::nullopt;
-  }
-  void setClipboardText(const std::string& text) override { clipboard_ = text; }
-  std::string clipboardText() override { return clipboard_; }
-  void beep() override {}
-  bool openFile(const std::string&) override { return false; }
-  bool openUrl(const std::string&) override { return false; }
-
-private:
-  std::ostream& err_;
-  std::string clipboard_;
-};
-
-// numira's start-up as the calculator sees it: the settings' decimals and
-// "Requeridos", calculator mode unless the converter was chosen, both
-// displays "0", an empty expression line, and one "=" press. Decimals asked
-// for in calculator mode are chosen in the list after the mode, as a user
-// does, because entering the mode replaces the mask.
-void startAsNumira(calc::Calculator& calculator, const Options& options) {
-  calculator.setDecimales(options.decimales.value_or(calc::kDefaultDecimales), options.requeridos);
-  if (options.mode == calc::DisplayMode::Calculator) {
-    calculator.calClick();
-    if (options.decimales) calculator.setDecimales(*options.decimales, options.requeridos);
-  }
-  calculator.setDisplays("0", "0");
-  calculator.setLabelinf({});
-  calculator.operarClick('=');
-  if (options.mode == calc::DisplayMode::Local) calculator.pesetasClick();
-}
-
-int keysCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  Options options;
-  if (const std::string problem = parseOptions(args, Command::Keys, options); !problem.empty()) {
-    return usageError(err, problem);
-  }
-
-  // Every key is checked before any is pressed, so a typo prints nothing.
-  std::vector<std::function<void(calc::Calculator&)>> keys;
-  for (const std::string& word : options.operands) {
-    using calc::EntryKey;
-    if (word == "back") keys.emplace_back([](calc::Calculator& c) { c.cancelaentClick(); });
-    else if (word == "clear") keys.emplace_back([](calc::Calculator& c) { c.inicia(); });
-    else if (word == "pi") keys.emplace_back([](calc::Calculator& c) { c.numeClick(EntryKey::Pi); });
-    else if (word == "e") keys.emplace_back([](calc::Calculator& c) { c.numeClick(EntryKey::E); });
-    else if (word == "000") keys.emplace_back([](calc::Calculator& c) { c.numeClick(EntryKey::Triple0); });
-    else {
-      for (char ch : word) {
-        if (std::string_view("0123456789,.+-*/=()").find(ch) == std::string_view::npos) {
-          return usageError(err, std::string("unknown key ") + ch);
-        }
-        keys.emplace_back([ch](calc::Calculator& c) { c.numeKeyPress(ch); });
-      }
-    }
-  }
-
-  StreamServices services(err);
-  calc::Calculator calculator(options.notation, services);
-  startAsNumira(calculator, options);
-  for (const auto& key : keys) key(calculator);
-  const calc::CalculatorState& shown = calculator.state();
-  // The input display: the local-currency one in local mode.
-  out << (shown.pesetasDown() ? shown.Pantap : shown.Pantae) << "\n" << shown.Labelinf << "\n";
-  for (const std::string& line : shown.Memo1) out << line << "\n";
-  return 0;
-}
-
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -311,7 +218,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   }
   if (command == "eval") return evalCommand(args, in, out, err);
   if (command == "format") return formatCommand(args, out, err);
-  if (command == "keys") return keysCommand(args, out, err);
+  if (command == "keys") return keysCommand(args, out, err, usageError);
   if (command == "date") return dateCommand(args, out, err);
   if (command == "planner") return plannerCommand(args, out, err);
   return usageError(err, "unknown command " + command);

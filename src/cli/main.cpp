@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // The application object tells the program folder, where the shipped
+  // tables are read.
+  QCoreApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   return numira::cli::run(args, std::cin, std::cout, std::cerr);
 }

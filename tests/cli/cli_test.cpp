@@ -170,3 +170,49 @@ TEST(Cli, Keys) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
+
+// The key words of the standard keys, memories, history and factorials,
+// with dialogs answered from the queue.
+TEST(Cli, KeyWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"keys", "200", "+", "10", "%", "="}, "220\n200+20\n0\n0\n% 10\n200+20\n220\n", ""},
+      {{"keys", "50", "operciento"}, "0.5\n\n0\n0\n% 50\n", ""},
+      {{"keys", "5", "+", "operaiz", "--answer", "16", "="}, "9\n5+4\n0\n0\nsqrt 16\n5+4\n9\n",
+       "dialog: sqrt | Valor x: | 5\n"},
+      {{"keys", "5", "+", "--cancel", "operaiz"}, "5\n5+\n0\n0\n", "dialog: sqrt | Valor x: | 5\n"},
+      {{"keys", "10", "variacion", "--answer", "3"}, "720\n\n0\n0\n", "dialog: Variaciones V10  m | Valor m: | 0\n"},
+      {{"keys", "10", "combinacion"}, "1\n\n0\n0\n", "dialog: Combinaciones C10 m | Valor m: | 0\n"},
+      {{"keys", "5", "factorial", "cuadrado", "masmenos"}, "-14,400\n\n0\n0\n^2 120\nSigno 14400\n", ""},
+      {{"keys", "--notation", "E", "clip:12,5", "mr1", "*", "2", "="},
+       "25\n12.5*2\n0\n0\nRecupera memoria\n12.5*2\n25\n", ""},
+      {{"keys", "clip:1-2", "7", "mr1"}, "7\n\n0\n0\nRecupera memoria\n", ""},
+      {{"keys", "vle:5:7", "mr2"}, "7\n\n0\n0\nRecupera la memoria M5 7\n", ""},
+      {{"keys", "3", "m1", "clear", "mr1"}, "3\n\n0\n0\nGuarda memoria\nRecupera memoria\n", ""},
+      {{"keys", "2+3=", "7*", "memo1:-1", "botonpasa4", "="}, "35\n7*5\n0\n0\n2+3\n5\n7*5\n35\n", ""},
+      {{"keys", "2+3=", "7*", "memo1:3", "botonpasa4"}, "17\n7*2+3\n0\n0\n2+3\n5\n", ""},
+      {{"keys", "ans", "7*", "memo1:-1", "botonpasa4"}, "7\n7*\n0\n0\nAns\n",
+       "notice: Especifique un valor num\u00e9rico\n"},
+      {{"keys", "6*7=", "clear", "1+", "ans", "="}, "43\n1+42\n0\n0\n6*7\n42\nAns\n1+42\n43\n", ""},
+      {{"keys", "1+2", "borrarlista"}, "2\n\n", ""},
+      {{"keys", "decimales:2", "1/3="}, "0.33\n1/3\n0\n0\n1/3\n0.333333333333333\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " ... " + c.args.back());
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 0);
+  }
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"keys", "vle:13"}, {"keys", "vle:x:1"}, {"keys", "memo1:0"}, {"keys", "decimales:9"}, {"keys", "raiz"}}) {
+    SCOPED_TRACE(args[1]);
+    const CliRun bad = runCli(args);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.out.empty());
+  }
+}
