@@ -161,6 +161,7 @@ public:
   void BotonesEstandar(StandardKey key);
   void Copiar1Click();  // M1: the active display into Memoria and the clipboard
   void Pegar1Click();   // Mr1: the clipboard into Memoria and, when it is a number, the display
+  void setMemoria(std::string text);  // typed into `Memoria` (MemoriaChange)
   void m2Click(MemoryKey key);
   void VLESelectCell(int row);
   // A text typed into the value cell of a row of VLE.
@@ -308,7 +309,8 @@ private:
   EntryState entry_;
   std::map<std::string, std::string> hints_;
   std::string labelvalor_ = "Valor";
-  std::string inforSqrt_, inforDivision_;
+  std::string inforSqrt_ = "No existe la raíz cuadrada real de un número negativo.";
+  std::string inforDivision_ = "No se puede dividir entre cero.";
   std::optional<std::string> coveredLine_;  // the line under a caption
   double ans_ = 0;                          // the last result of "="
   std::vector<std::string> savedMemories_ = std::vector<std::string>(kMemoryRows + 1, "0");

@@ -249,6 +249,11 @@ void Calculator::Pegar1Click() {
   changed();
 }
 
+void Calculator::setMemoria(std::string text) {
+  state_.Memoria = std::move(text);
+  changed();
+}
+
 void Calculator::VLESelectCell(int row) {
   if (row < 0 || row >= kMemoryRows) return;
   state_.filamemoria = row;

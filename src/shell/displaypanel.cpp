@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -174,11 +176,26 @@ void DisplayPanel::buildDisplays() {
   cienti = makeSide("cienti", "Scientific");
   hexa = makeSide("hexa", "Hexadecimal");
   otronum = makeSide("otronum", "Rnd. 2");
+  // The memory indicator and the answer label close the row.
+  Modem = new QLabel(QStringLiteral("M"), Pantae);
+  Modem->setObjectName(QStringLiteral("Modem"));
+  Modem->setFont(monoFont(8));
+  Modem->hide();
+  Ans = new QLabel(QStringLiteral("Ans"), Pantae);
+  Ans->setObjectName(QStringLiteral("Ans"));
+  Ans->setToolTip(QString::fromUtf8("Último resultado"));
+  Ans->setFont(monoFont(8));
+  Ans->setStyleSheet(QStringLiteral("color: #1f355c;"));
+  Ans->setCursor(Qt::PointingHandCursor);
+  Ans->installEventFilter(this);
+  Ans->hide();
   auto* sideRow = new QHBoxLayout;
   sideRow->setSpacing(6);
   sideRow->addWidget(cienti);
   sideRow->addWidget(hexa);
   sideRow->addWidget(otronum, 1);  // the two-decimal form grows longest
+  sideRow->addWidget(Modem);
+  sideRow->addWidget(Ans);
   auto* overlay = new QVBoxLayout(Pantae);
   overlay->setContentsMargins(8, 3, 8, 0);
   overlay->addLayout(sideRow);
@@ -241,6 +258,14 @@ void DisplayPanel::render() {
     if (font != display->font()) display->setFont(font);
   }
   Pantae->setTextMargins(0, side ? cienti->sizeHint().height() : 0, 0, 0);
+  // The memory indicator: black while the main memory holds a value.
+  const bool memoryOn = calc_.state().memoryOn();
+  Modem->setVisible(side);
+  Ans->setVisible(side);
+  setStyleIfChanged(Modem, memoryOn ? QStringLiteral("color: #000000; font-weight: bold;")
+                                    : QStringLiteral("color: #c0c0c0;"));
+  const QString modemHint = memoryOn ? QStringLiteral("Memory ON") : QStringLiteral("Memory OFF");
+  if (Modem->toolTip() != modemHint) Modem->setToolTip(modemHint);
 
   const QLineEdit* active = activeDisplay();
   setStyleIfChanged(Pantae, displayStyle(Pantae->objectName(), calc_.state().pantaeColour, active == Pantae));
@@ -254,13 +279,26 @@ bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-        if (watched == Pantae) {
+        if (watched == Ans) {
+          if (onAns) onAns();
+          consumed = true;
+        } else if (watched == Pantae) {
           PantaeClick();
           if (!calc_.state().calculatorMode()) currency_.indieClick();
         } else if (watched == Pantap) {
           currency_.indipClick();
         }
         break;
+      case QEvent::ShortcutOverride: {
+        // Copy and paste on a display are the main memory's keys (M1, Mr),
+        // not the line edit's own.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+          event->ignore();
+          consumed = true;
+        }
+        break;
+      }
       case QEvent::MouseButtonDblClick:
         if (watched == Pantae || watched == Pantap) {
           showDisplayMenu();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "calc/calculator.h"
 #include "frame/skinsurface.h"
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 
@@ -38,6 +40,9 @@ public:
 
   void render();
 
+  // A click on the answer label `Ans`.
+  std::function<void()> onAns;
+
   // The pixel sizes the views are computed from.
   static constexpr int kPantaeHeight = 46;
   static constexpr int kPantapHeight = 36;
@@ -63,6 +68,8 @@ private:
   QLineEdit* hexa = nullptr;
   QLineEdit* otronum = nullptr;
   QLineEdit* Labelinf = nullptr;
+  QLabel* Modem = nullptr;  // the memory indicator
+  QLabel* Ans = nullptr;
   QMenu* menu_ = nullptr;
 };
 

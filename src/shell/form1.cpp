@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/historyfile.h"
+#include "base/paths.h"
 #include "frame/skinsurface.h"
 #include "frame/titlestrip.h"
 #include "shell/currency.h"
@@ -24,6 +26,7 @@
 #include "shell/foldpanel.h"
 #include "shell/keypad.h"
 #include "shell/keypreview.h"
+#include "shell/memorypanel.h"
 #include "shell/pagearea.h"
 #include "shell/pages/fechaspage.h"
 #include "shell/pages/page.h"
@@ -90,6 +93,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Imagef4 = new DisplayPanel(calc_, *currency_, calcColumn_);
   Panel1 = new Keypad(calcColumn_);
   side_ = new SidePanel(calc_, currency_->Panelconver);
+  memories_ = new MemoryPanel(calc_, central_);
   Panel1->setSideColumn(side_);
   auto* column = new QVBoxLayout(calcColumn_);
   column->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +105,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Paneldespliega = new FoldPanel(central_);
   dates_.services = &services_;
   dates_.clock = &clock_;
-  Panelext = new PageArea(currency_->Cajacambio, dates_, central_);
+  Panelext = new PageArea(currency_->Cajacambio, memories_, dates_, central_);
   Panelext->onPageBuilt = [this](Page* page) { pageBuilt(page); };
   central_->installEventFilter(this);
   views_ = std::make_unique<WindowViews>(WindowParts{this, central_, title_, ToolBar1, viewButtons_, calcColumn_, Imagef4,
@@ -152,6 +156,19 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
 
   Panel1->onCommand = [this](KeyCommand command) { runKey(command); };
   Panel1->onKeyDown = [this] { nume7MouseDown(); };
+  side_->onCommand = [this](KeyCommand command) { runKey(command); };
+  side_->onKeyDown = [this] { nume7MouseDown(); };
+  side_->setStatus = [this](const QString& text) { setStatus(text); };
+  side_->onBorrarlista = [this] { guarded("BorrarlistaClick", [this] { calc_.BorrarlistaClick(); }); };
+  side_->onBotonpasa4 = [this] {
+    guarded("botonpasaClick", [this] { calc_.Botonpasa4Click(side_->caretLine()); });
+  };
+  side_->onGuardar = [this] { GuardarClick(); };
+  Imagef4->onAns = [this] { guarded("AnsClick", [this] { calc_.AnsClick(); }); };
+  memories_->onSaved = [this](const std::vector<std::string>& saved) {
+    if (onMemoriesSaved) onMemoriesSaved(saved);
+  };
+  memories_->onMemorias = [this](bool open) { memoriasClick(open); };
   side_->onRounding = [this](int decimales, bool requeridos) { redondeo4Click(decimales, requeridos); };
 
   calc_.onChanged = [this] { render(); };
@@ -219,6 +236,8 @@ void TForm1::connectMenus() {
   connect(m->compacta1, &QAction::triggered, this, [this] { views_->Compacta1Click(); });
   connect(m->minimizada1, &QAction::triggered, this, [this] { views_->Minimizada1Click(); });
   connect(m->Saliraction, &QAction::triggered, this, [this] { salirclic(); });
+  connect(m->Copiaraction, &QAction::triggered, this, [this] { runKey({KeyAction::MemoryStore}); });
+  connect(m->Pegaraction, &QAction::triggered, this, [this] { runKey({KeyAction::MemoryRecall}); });
   connect(m->Siemprevisible2, &QAction::triggered, this, [this] { Siemprevisible2Click(); });
   connect(m->Fuentegrande1, &QAction::triggered, this, [this] { setDisplayFont(DisplayFont::Large); });
   connect(m->Fuentemediana1, &QAction::triggered, this, [this] { setDisplayFont(DisplayFont::Medium); });
@@ -282,10 +301,57 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     // opens the expression line after C.
     calc_.setGroupDecimalesCaption(side_->groupDecimales()->title().toStdString());
     if (QAbstractButton* clear = Panel1->key("cancelar")) calc_.setCancelarHint(clear->toolTip().toStdString());
+    passTextsToCalculator(code);
     render();
     widgets::nameForScreenReaders(this);
   }};
 }
+
+// The hints of the keys start their history lines and name their dialogs
+// and notices; the calculator takes them as translated.
+void TForm1::passTextsToCalculator(const QString& code) {
+  static const char* const hinted[] = {"cuadrado", "cubo", "OPERAIZ", "operciento", "opeinverso", "masmenos",
+                                       "redondeo0", "M1", "Mr1", "m2", "mr2", "mc2", "guardamem", "abremem",
+                                       "factorial", "variacion", "Combinacion"};
+  for (const char* name : hinted) {
+    if (auto* control = findChild<QWidget*>(QString::fromLatin1(name)); control && !control->toolTip().isEmpty()) {
+      calc_.setKeyHint(name, control->toolTip().toStdString());
+    }
+  }
+  if (auto* label = findChild<QLabel*>(QStringLiteral("Labelvalor"))) calc_.setLabelvalor(label->text().toStdString());
+  const QString folder = skin_->programFolder();
+  calc_.setInforTexts(inforText(folder, code, QStringLiteral("button840")).toStdString(),
+                      inforText(folder, code, QStringLiteral("opediv")).toStdString());
+  // The answer label takes the hint of the Ans key.
+  if (auto* ans = findChild<QWidget*>(QStringLiteral("Ans2"))) {
+    if (auto* label = findChild<QWidget*>(QStringLiteral("Ans"))) label->setToolTip(ans->toolTip());
+  }
+}
+
+// The history saved as a text file, one line per entry.
+void TForm1::GuardarClick() {
+  const auto hint = [this](const char* name) {
+    auto* control = findChild<QWidget*>(QString::fromLatin1(name));
+    return control != nullptr ? control->toolTip() : QString();
+  };
+  const QString title = hint("Guardar") + u' ' + side_->lista()->text() + QStringLiteral("...");
+  base::saveHistory(services_, calc_.state().Memo1, title.toStdString(), base::programFolder().toStdString());
+}
+
+// While the memory list is open it takes the place of the exchange group
+// and the rounding group.
+void TForm1::memoriasClick(bool open) {
+  currency_->Cajacambio->setVisible(!open);
+  side_->groupDecimales()->setVisible(!open);
+}
+
+void TForm1::setHistoryListOpen(bool open) {
+  if (side_->lista()->isChecked() == open) return;
+  side_->lista()->setChecked(open);
+  widgets::guarded("listaClick", [this] { side_->listaClick(); });
+}
+
+bool TForm1::historyListOpen() const { return side_->lista()->isChecked(); }
 
 void TForm1::setExchangeTable(table::Table& cambios) { currency_->setTable(cambios); }
 
@@ -327,6 +393,10 @@ bool TForm1::runKey(KeyCommand command) {
       case KeyAction::Operator: calc_.operarClick(static_cast<char>(command.argument)); break;
       case KeyAction::OpenBracket: calc_.parente1Click(); break;
       case KeyAction::CloseBracket: calc_.Parente2Click(); break;
+      case KeyAction::Standard: calc_.BotonesEstandar(static_cast<calc::StandardKey>(command.argument)); break;
+      case KeyAction::MemoryStore: calc_.Copiar1Click(); break;
+      case KeyAction::MemoryRecall: calc_.Pegar1Click(); break;
+      case KeyAction::Ans: calc_.AnsClick(); break;
       case KeyAction::FontLarge: setDisplayFont(DisplayFont::Large); break;
       case KeyAction::FontMedium: setDisplayFont(DisplayFont::Medium); break;
       case KeyAction::FontSmall: setDisplayFont(DisplayFont::Small); break;
@@ -395,6 +465,7 @@ void TForm1::render() {
   Imagef4->render();
   currency_->render();
   side_->render();
+  memories_->render();
   Panel1->setDecimalSeparator(QString::fromStdString(calc_.decimalSeparator()));
 }
 

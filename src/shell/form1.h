@@ -36,6 +36,7 @@ class CurrencyDisplay;
 class DisplayPanel;
 class FoldPanel;
 class KeyPreview;
+class MemoryPanel;
 class Keypad;
 class Page;
 class PageArea;
@@ -76,6 +77,13 @@ public:
   DatesBinding& dates() { return dates_; }
   // At exit: the planner's year is written when its page was built.
   void savePlanner();
+
+  // ---- memories and history
+  // The history key `lista` down or up, as a click leaves it (listaClick).
+  void setHistoryListOpen(bool open);
+  bool historyListOpen() const;
+  // "Salva" saved the memories; the settings take them.
+  std::function<void(const std::vector<std::string>& saved)> onMemoriesSaved;
 
   // ---- window settings, read and written by the start-up code
   // The folder the skin and button pictures are looked up in.
@@ -135,6 +143,9 @@ private:
   void buildTitleStrip();
   void connectMenus();
   void pageBuilt(Page* page);
+  void passTextsToCalculator(const QString& code);
+  void GuardarClick();
+  void memoriasClick(bool open);
 
   // Runs a model operation; a fault becomes a message instead of reaching
   // Qt's event loop.
@@ -169,6 +180,7 @@ private:
   DisplayPanel* Imagef4 = nullptr;
   Keypad* Panel1 = nullptr;
   SidePanel* side_ = nullptr;
+  MemoryPanel* memories_ = nullptr;
   FoldPanel* Paneldespliega = nullptr;
   PageArea* Panelext = nullptr;
   QMenu* PopupMenu1 = nullptr;

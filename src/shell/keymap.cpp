@@ -17,6 +17,7 @@ constexpr KeyBinding pressed(Qt::Key key, KeyCommand command, KeyScope scope) { 
 
 constexpr KeyCommand digit(int value) { return {A::Digit, value}; }
 constexpr KeyCommand op(char which) { return {A::Operator, which}; }
+constexpr KeyCommand standard(calc::StandardKey key) { return {A::Standard, static_cast<int>(key)}; }
 
 constexpr KeyBinding kBindings[] = {
     typed('0', digit(0)), typed('1', digit(1)), typed('2', digit(2)), typed('3', digit(3)), typed('4', digit(4)),
@@ -31,6 +32,7 @@ constexpr KeyBinding kBindings[] = {
     typed('\r', op('=')),
     typed('\b', {A::Backspace}),
     typed('\x1b', {A::Clear}),
+    typed('%', standard(calc::StandardKey::operciento)),
     typed('(', {A::OpenBracket}),
     typed(')', {A::CloseBracket}),
     // Keys that act only while the keypad is shown, the view keys among
@@ -81,6 +83,21 @@ constexpr KeypadButton kScientificPad[] = {
     {"numee", "e", 0, 3, 1, "scientific", {A::E}, false},
 };
 
+// The side column's keys: the one-operand keys, Ans and the main memory.
+using SK = calc::StandardKey;
+constexpr KeypadButton kStandardPad[] = {
+    {"cuadrado", "x²", 0, 0, 1, "standard", standard(SK::cuadrado), true, "^2"},
+    {"cubo", "x³", 0, 1, 1, "standard", standard(SK::cubo), true, "^3"},
+    {"OPERAIZ", "√", 0, 2, 1, "standard", standard(SK::OPERAIZ), true, "sqrt"},
+    {"opeinverso", "1/x", 1, 0, 1, "standard", standard(SK::opeinverso), true, "Inverso"},
+    {"operciento", "%", 1, 1, 1, "standard", standard(SK::operciento), true, "Porcentaje"},
+    {"masmenos", "±", 1, 2, 1, "standard", standard(SK::masmenos), true, "Signo"},
+    {"redondeo0", "Ent", 2, 0, 1, "standard", standard(SK::redondeo0), true, "Redondeo entero"},
+    {"M1", "M1", 2, 1, 1, "memory", {A::MemoryStore}, true, "Guarda memoria"},
+    {"Mr1", "Mr", 2, 2, 1, "memory", {A::MemoryRecall}, true, "Recupera memoria"},
+    {"Ans2", "Ans", 3, 0, 1, "standard", {A::Ans}, true, "Último resultado"},
+};
+
 }  // namespace
 
 std::span<const KeyBinding> keyBindings() { return kBindings; }
@@ -89,12 +106,13 @@ std::span<const KeypadButton> buttonsOf(Pad pad) {
   switch (pad) {
     case Pad::Main: return kMainPad;
     case Pad::Scientific: return kScientificPad;
+    case Pad::Standard: return kStandardPad;
   }
   return {};
 }
 
 const KeypadButton* buttonNamed(QStringView objectName) {
-  for (Pad pad : {Pad::Main, Pad::Scientific}) {
+  for (Pad pad : {Pad::Main, Pad::Scientific, Pad::Standard}) {
     for (const KeypadButton& button : buttonsOf(pad)) {
       if (objectName == QLatin1String(button.name)) return &button;
     }

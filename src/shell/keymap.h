@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 #include <QtCore/qnamespace.h>
+
+#include "calc/calculator.h"
 #include <span>
 
 namespace numira::shell {
@@ -14,6 +16,8 @@ namespace numira::shell {
 
 enum class KeyAction {
   Digit, Triple0, Pi, E, Comma, Backspace, Clear, Operator, OpenBracket, CloseBracket,
+  Standard,                                       // a one-operand key: calc::StandardKey as argument
+  MemoryStore, MemoryRecall, Ans,                 // M1, Mr1, Ans2
   FontLarge, FontMedium, FontSmall,               // display fonts
   ModeLocal, ModeEuro, ModeCalculator,            // display modes
   ViewStandard, ViewExtended, ViewCompact, ViewIconized, StayOnTop,
@@ -21,7 +25,7 @@ enum class KeyAction {
 
 struct KeyCommand {
   KeyAction action;
-  int argument = 0;  // Digit: 0 to 9; Operator: '+', '-', '*', '/' or '='
+  int argument = 0;  // Digit: 0 to 9; Operator: '+', '-', '*', '/' or '='; Standard: the calc::StandardKey
 
   friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
 };
@@ -41,9 +45,9 @@ struct KeyBinding {
   KeyScope scope;
 };
 
-// The two grids of buttons: the keypad ("teclado") and the scientific row
-// above it ("trigono").
-enum class Pad { Main, Scientific };
+// The grids of buttons: the keypad ("teclado"), the scientific row above it
+// ("trigono") and the standard keys of the side column.
+enum class Pad { Main, Scientific, Standard };
 
 struct KeypadButton {
   const char* name;     // objectName
@@ -52,6 +56,7 @@ struct KeypadButton {
   const char* kind;     // the keyKind property: "digit", "operator", "equals", "function" or "scientific"
   KeyCommand command;
   bool mouseDown;       // the press runs nume7MouseDown
+  const char* hint = nullptr;  // UTF-8; none when the caption says enough
 };
 
 std::span<const KeyBinding> keyBindings();

@@ -28,7 +28,8 @@ const QColor kStripColour(0xd5, 0xdb, 0xe4);
 
 }  // namespace
 
-PageArea::PageArea(QWidget* exchangeGroup, const DatesBinding& dates, QWidget* parent) : QWidget(parent) {
+PageArea::PageArea(QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates, QWidget* parent)
+    : QWidget(parent) {
   setObjectName(QStringLiteral("Panelext"));
   setProperty("tag", 0);
 
@@ -50,7 +51,7 @@ PageArea::PageArea(QWidget* exchangeGroup, const DatesBinding& dates, QWidget* p
   PageControl1->setProperty("tag", 0);
   // The pages in their order on the tab bar; each is an empty sheet until
   // it is first shown.
-  cientifica_ = new CientificaPage(exchangeGroup);
+  cientifica_ = new CientificaPage(exchangeGroup, memoryGroup);
   fechas_ = new FechasPage(dates);
   pages_ = {cientifica_,          new TabcuPage,    new TabSIPage,   new ConversorPage,
             new OfimaticaPage,    new TabcronoPage, fechas_,         new TabdireccionesPage,
@@ -62,6 +63,7 @@ PageArea::PageArea(QWidget* exchangeGroup, const DatesBinding& dates, QWidget* p
     };
   }
   if (exchangeGroup != nullptr) exchangeGroup->setParent(cientifica_);
+  if (memoryGroup != nullptr) memoryGroup->setParent(cientifica_);
   TabBar1->mirror(PageControl1);
 
   Image3 = new QWidget(this);

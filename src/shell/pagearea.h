@@ -31,7 +31,7 @@ class PageArea : public QWidget {
 public:
   // `exchangeGroup` goes to the scientific page; `dates` serves the date
   // pages and must outlive them.
-  PageArea(QWidget* exchangeGroup, const DatesBinding& dates, QWidget* parent);
+  PageArea(QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates, QWidget* parent);
 
   QTabWidget* pageControl() const { return PageControl1; }
   widgets::TabBar* tabBar() const { return TabBar1; }

@@ -63,6 +63,14 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
 
   auto* edicion = bar_->addMenu(QString::fromUtf8("Edición"));
   nameControl(edicion, "Edicion1");
+  Copiaraction = makeAction(window, "Copiaraction", "Copiar");
+  Copiaraction->setToolTip(QStringLiteral("Copia en memoria"));
+  Copiaraction->setShortcut(QKeySequence::Copy);
+  Pegaraction = makeAction(window, "Pegaraction", "Pegar");
+  Pegaraction->setToolTip(QStringLiteral("Pone de memoria"));
+  Pegaraction->setShortcut(QKeySequence::Paste);
+  edicion->addActions({Copiaraction, Pegaraction});
+  edicion->addSeparator();
   edicion->addActions({currency.Pesetas2, currency.Euros2, currency.Calculadora1});
 
   auto* vista = bar_->addMenu(QStringLiteral("Vista"));

@@ -31,6 +31,10 @@ public:
   QAction* compacta1 = nullptr;
   QAction* minimizada1 = nullptr;
   QAction* Saliraction = nullptr;
+  // The main memory through the clipboard: Ctrl+C stores, Ctrl+V recalls
+  // (a text field with the focus keeps its own copy and paste).
+  QAction* Copiaraction = nullptr;
+  QAction* Pegaraction = nullptr;
   QAction* viewMenu[4] = {};
   QAction* Siemprevisible2 = nullptr;
   QAction* Fuentegrande1 = nullptr;

@@ -143,6 +143,7 @@ bool WindowViews::setStayOnTop(bool on) {
 }
 
 void WindowViews::cierralista() {
+  p_.side->cierralista();
   if (p_.fold->Despliega2->isChecked()) {
     p_.fold->Despliega2->setChecked(false);
     Despliega2Click();
@@ -169,6 +170,7 @@ void WindowViews::Despliega2Click() {
     memobox->setGeometry(p_.pages->pageControl()->geometry());
     memobox->show();
     memobox->raise();
+    p_.side->arrange();
   } else if (memobox->parentWidget() == p_.pages) {
     p_.side->takeBackHistory();
   }

@@ -118,6 +118,22 @@ void drawStrip(QPainter& p, Glyph glyph, const QColor& colour) {
       p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString(QChar(0x03C0)));
       break;
     }
+    case Glyph::ToDisplay:
+      p.drawLine(QPointF(3, 2.5), QPointF(13, 2.5));
+      p.drawLine(QPointF(8, 14), QPointF(8, 5.5));
+      p.drawLine(QPointF(4.5, 9), QPointF(8, 5.5));
+      p.drawLine(QPointF(11.5, 9), QPointF(8, 5.5));
+      break;
+    case Glyph::ClearList:
+      for (int y = 4; y <= 12; y += 4) p.drawLine(QPointF(2, y), QPointF(9, y));
+      p.drawLine(QPointF(10, 6), QPointF(14, 12));
+      p.drawLine(QPointF(14, 6), QPointF(10, 12));
+      break;
+    case Glyph::Save:
+      p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 1, 1);
+      p.drawRect(QRectF(5.5, 2.5, 5, 4));
+      p.drawRect(QRectF(4.5, 9.5, 7, 4));
+      break;
     default: break;
   }
 }

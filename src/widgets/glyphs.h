@@ -17,6 +17,9 @@ enum class Glyph {
   // numira's strips (16×16)
   Standard, Extended, Compact, Iconized, Minimize, Close, Convert, Units, Clock, Calendar, Addresses, Notes, Fold,
   History, Constants,
+  ToDisplay,  // an arrow up into a bar: a value goes to the display
+  ClearList,  // lines struck out
+  Save,       // a disk
   // the modules' title bar (18×18)
   TitleClose, TitleMinimize, Maximize, Restore, Print, Calculator,
   // the operator keys (24×24)

@@ -424,9 +424,19 @@ TEST_F(ViewsWindowTest, FoldKeys) {
   QTest::mouseClick(control<QAbstractButton>("bnotas"), Qt::LeftButton);  // closes the history box
   EXPECT_FALSE(control<QAbstractButton>("Despliega2")->isChecked());
   EXPECT_TRUE(control<QWidget>("Panel1")->isAncestorOf(memobox));
-  // Back in its own place: below the mode keys, above the rounding group.
+  // Back in the column, shown only while the history key is down: then it
+  // sits below the mode keys in place of the standard keys and the rounding.
+  EXPECT_FALSE(memobox->isVisible());
+  EXPECT_TRUE(control<QWidget>("Panelestandar")->isVisible());
+  form.setHistoryListOpen(true);
+  EXPECT_TRUE(memobox->isVisible());
+  EXPECT_FALSE(control<QWidget>("Panelestandar")->isVisible());
+  EXPECT_FALSE(control<QWidget>("GroupDecimales")->isVisible());
   EXPECT_LT(control<QWidget>("Panelconver")->geometry().bottom(), memobox->geometry().top());
-  EXPECT_LT(memobox->geometry().bottom(), control<QWidget>("GroupDecimales")->geometry().top());
+  // A section button closes the list.
+  QTest::mouseClick(control<QAbstractButton>("bnotas"), Qt::LeftButton);
+  EXPECT_FALSE(form.historyListOpen());
+  EXPECT_FALSE(memobox->isVisible());
 
   auto* constants = control<QWidget>("Panelctes");
   QTest::mouseClick(control<QAbstractButton>("Despliega3"), Qt::LeftButton);

@@ -31,6 +31,7 @@ const Case kGlyphs[] = {
     {Glyph::Convert, {16, 16}},    {Glyph::Units, {16, 16}},       {Glyph::Clock, {16, 16}},
     {Glyph::Calendar, {16, 16}},   {Glyph::Addresses, {16, 16}},   {Glyph::Notes, {16, 16}},
     {Glyph::Fold, {16, 16}},       {Glyph::History, {16, 16}},     {Glyph::Constants, {16, 16}},
+    {Glyph::ToDisplay, {16, 16}},  {Glyph::ClearList, {16, 16}},   {Glyph::Save, {16, 16}},
     {Glyph::TitleClose, {18, 18}}, {Glyph::TitleMinimize, {18, 18}}, {Glyph::Maximize, {18, 18}},
     {Glyph::Restore, {18, 18}},    {Glyph::Print, {18, 18}},       {Glyph::Calculator, {18, 18}},
     {Glyph::Plus, {24, 24}},       {Glyph::Minus, {24, 24}},       {Glyph::Times, {24, 24}},

@@ -10,8 +10,10 @@ constexpr int kClosedHeight = 123;
 constexpr int kOpenHeight = 380;
 }  // namespace
 
-CientificaPage::CientificaPage(QWidget* exchangeGroup, QWidget* parent)
-    : Page("Cientifica", QString::fromUtf8("Científica"), parent), exchangeGroup_(exchangeGroup) {}
+CientificaPage::CientificaPage(QWidget* exchangeGroup, QWidget* memoryGroup, QWidget* parent)
+    : Page("Cientifica", QString::fromUtf8("Científica"), parent),
+      exchangeGroup_(exchangeGroup),
+      memoryGroup_(memoryGroup) {}
 
 void CientificaPage::build() {
   Panelctes = new QGroupBox(QStringLiteral("Constantes"), this);
@@ -21,6 +23,7 @@ void CientificaPage::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(Panelctes);
+  if (memoryGroup_ != nullptr) layout->addWidget(memoryGroup_);
   if (exchangeGroup_ != nullptr) layout->addWidget(exchangeGroup_);
   layout->addStretch();
 }

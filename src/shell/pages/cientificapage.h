@@ -16,7 +16,8 @@ class CientificaPage : public Page {
 
 public:
   // `exchangeGroup` is the dual display's `Cajacambio`, laid out here.
-  explicit CientificaPage(QWidget* exchangeGroup, QWidget* parent = nullptr);
+  // `memoryGroup` is the memories group `GroupBox1`, laid out above it.
+  CientificaPage(QWidget* exchangeGroup, QWidget* memoryGroup, QWidget* parent = nullptr);
 
   // The constants panel open (tall) or closed; kept until the page exists.
   void setConstantsOpen(bool open);
@@ -26,6 +27,7 @@ protected:
 
 private:
   QPointer<QWidget> exchangeGroup_;
+  QPointer<QWidget> memoryGroup_;
   QGroupBox* Panelctes = nullptr;
   bool constantsOpen_ = false;
 };
