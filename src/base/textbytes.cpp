@@ -2,23 +2,19 @@
 
 #include <QStringDecoder>
 
+#include "base/codepage.h"
+
 namespace numira::base {
 
 namespace {
 
 // Older tools wrote these files in the Windows Western code page, which
-// differs from Latin-1 in 0x80..0x9F ("€" is 0x80). The five bytes the code
-// page leaves unassigned keep their control characters.
+// differs from Latin-1 in 0x80..0x9F ("€" is 0x80).
 QString fromWindows1252(const QByteArray& bytes) {
-  static constexpr char16_t high[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   QString text(bytes.size(), Qt::Uninitialized);
   QChar* out = text.data();
   for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : char16_t(byte));
+    *out++ = QChar(static_cast<char16_t>(windows1252CodePoint(static_cast<unsigned char>(c))));
   }
   return text;
 }

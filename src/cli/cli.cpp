@@ -12,6 +12,7 @@
 #include "base/numread.h"
 #include "base/services.h"
 #include "calc/calculator.h"
+#include "cli/basecommand.h"
 #include "cli/datecommands.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
@@ -213,7 +214,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (args.empty()) return usageError(err, "no command given");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
-    out << kUsage << "\nDate commands:\n" << kDateUsage;
+    out << kUsage << "\nDate commands:\n" << kDateUsage << "\nNumber bases:\n" << kBaseUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -221,6 +222,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "keys") return keysCommand(args, out, err, usageError);
   if (command == "date") return dateCommand(args, out, err);
   if (command == "planner") return plannerCommand(args, out, err);
+  if (command == "base") return baseCommand(args, out, err);
   return usageError(err, "unknown command " + command);
 }
 

@@ -105,7 +105,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Paneldespliega = new FoldPanel(central_);
   dates_.services = &services_;
   dates_.clock = &clock_;
-  Panelext = new PageArea(currency_->Cajacambio, memories_, dates_, central_);
+  Panelext = new PageArea(calc_, currency_->Cajacambio, memories_, dates_, central_);
   Panelext->onPageBuilt = [this](Page* page) { pageBuilt(page); };
   central_->installEventFilter(this);
   views_ = std::make_unique<WindowViews>(WindowParts{this, central_, title_, ToolBar1, viewButtons_, calcColumn_, Imagef4,
@@ -361,9 +361,10 @@ void TForm1::buildAllPages() { Panelext->buildAllPages(); }
 
 void TForm1::savePlanner() { Panelext->fechas()->saveOnExit(); }
 
-// A page built after start-up takes the language in use, and its tab bar
-// the captions.
+// A page built after start-up registers its numeric boxes and takes the
+// language in use, and its tab bar the captions.
 void TForm1::pageBuilt(Page* page) {
+  for (const Page::NumericBox& number : page->numericBoxes()) registerNumericBox(number.box, number.keepsDot);
   if (translatePage) translatePage(page);
   for (auto* bar : page->findChildren<widgets::TabBar*>()) bar->refreshCaptions();
   widgets::nameForScreenReaders(page);

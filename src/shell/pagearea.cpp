@@ -28,7 +28,8 @@ const QColor kStripColour(0xd5, 0xdb, 0xe4);
 
 }  // namespace
 
-PageArea::PageArea(QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates, QWidget* parent)
+PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
+                   QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("Panelext"));
   setProperty("tag", 0);
@@ -54,7 +55,7 @@ PageArea::PageArea(QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBind
   cientifica_ = new CientificaPage(exchangeGroup, memoryGroup);
   fechas_ = new FechasPage(dates);
   pages_ = {cientifica_,          new TabcuPage,    new TabSIPage,   new ConversorPage,
-            new OfimaticaPage,    new TabcronoPage, fechas_,         new TabdireccionesPage,
+            new OfimaticaPage(calc), new TabcronoPage, fechas_,         new TabdireccionesPage,
             new TabnotasPage,     new TabTareasPage, new TabCajaPage};
   for (Page* page : pages_) {
     PageControl1->addTab(page, page->caption());

@@ -15,6 +15,9 @@ class TabBar;
 namespace numira::frame {
 class SkinSurface;
 }
+namespace numira::calc {
+class Calculator;
+}
 
 namespace numira::shell {
 
@@ -30,8 +33,10 @@ class PageArea : public QWidget {
 
 public:
   // `exchangeGroup` goes to the scientific page; `dates` serves the date
-  // pages and must outlive them.
-  PageArea(QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates, QWidget* parent);
+  // pages and must outlive them; the calculator serves the keys that bring
+  // the display's value into a page; `memoryGroup` goes to the scientific page.
+  PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
+           QWidget* parent);
 
   QTabWidget* pageControl() const { return PageControl1; }
   widgets::TabBar* tabBar() const { return TabBar1; }

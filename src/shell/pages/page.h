@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace numira::shell {
 
@@ -26,7 +27,17 @@ public:
   // registers their numeric boxes).
   std::function<void(Page*)> onBuilt;
 
+  // A number field of the page: typing into it reaches the field, not the
+  // calculator ("." becomes the decimal separator unless `keepsDot`).
+  struct NumericBox {
+    QWidget* box;
+    bool keepsDot;
+  };
+  const std::vector<NumericBox>& numericBoxes() const { return numericBoxes_; }
+
 protected:
+  // Named by build() for each number field it creates.
+  void addNumericBox(QWidget* box, bool keepsDot) { numericBoxes_.push_back({box, keepsDot}); }
   // Creates the page's controls under this sheet.
   virtual void build() = 0;
   void showEvent(QShowEvent* event) override;
@@ -34,6 +45,7 @@ protected:
 private:
   QString caption_;
   bool built_ = false;
+  std::vector<NumericBox> numericBoxes_;
 };
 
 // A page whose controls arrive with a later feature: an empty sheet.
