@@ -35,6 +35,7 @@
 #include "widgets/accessiblenames.h"
 #include "widgets/glyphs.h"
 #include "widgets/guard.h"
+#include "widgets/qtservices.h"
 #include "widgets/qttranslations.h"
 #include "widgets/tabbar.h"
 
@@ -119,6 +120,16 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
                            Paneldespliega->SpeedButtonSI})
     pictured.append(key);
   skin_->setButtons(pictured);
+  // The value-entry dialog wears the window's skin: the background as the
+  // window paints it, without its controls.
+  if (auto* qt = dynamic_cast<widgets::QtServices*>(&services_)) {
+    qt->setValueBackground([this](QSize size) {
+      QPixmap picture(size);
+      picture.fill(palette().color(QPalette::Window));
+      central_->render(&picture, QPoint(), QRegion(QRect(QPoint(), size)), QWidget::DrawWindowBackground);
+      return picture;
+    });
+  }
 
   keys_ = new KeyPreview(this, calc_);
   keys_->run = [this](KeyCommand command) { return runKey(command); };
@@ -272,6 +283,7 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     }
     const NoticeTexts notice = noticeTexts(this, file);
     services_.setNoticeTexts(notice.title.toStdString(), notice.button.toStdString());
+    services_.setValueTexts(notice.valueCaption.toStdString(), notice.button.toStdString());
     const ModelTexts model = modelTexts(file);
     calc_.setModeTexts(model.modo.toStdString(), model.modoCalc.toStdString());
     side_->setCompleteItem(model.completo);
@@ -288,6 +300,8 @@ std::vector<LanguageHook> TForm1::languageHooks() {
 }
 
 void TForm1::setExchangeTable(table::Table& cambios) { currency_->setTable(cambios); }
+
+CientificaPage& TForm1::cientifica() const { return *Panelext->cientifica(); }
 
 void TForm1::registerNumericBox(QWidget* box, bool keepsDot) { keys_->registerNumericBox(box, keepsDot); }
 

@@ -39,6 +39,7 @@ class KeyPreview;
 class Keypad;
 class Page;
 class PageArea;
+class CientificaPage;
 class SidePanel;
 class ToolStrip;
 class WindowSkin;
@@ -68,6 +69,8 @@ public:
   CurrencyDisplay& currency() const { return *currency_; }
   // The exchange table the exchange group edits (DataModule1::cambios).
   void setExchangeTable(table::Table& cambios);
+  // The scientific page (constants list, extra panel).
+  CientificaPage& cientifica() const;
 
   // Builds every page not built yet (the language template needs them all).
   void buildAllPages();

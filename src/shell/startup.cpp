@@ -12,6 +12,7 @@
 #include "organizer/organizertables.h"
 #include "shell/currency.h"
 #include "shell/form1.h"
+#include "shell/pages/cientificapage.h"
 #include "shell/language.h"
 #include "shell/views.h"
 
@@ -94,6 +95,14 @@ void Startup::attachData(organizer::DataModule1& data) {
     services_->message("Error al cargar datos. Compruebe si tiene privilegios");
   }
   form_->setExchangeTable(data.cambios);
+  CientificaPage& cientifica = form_->cientifica();
+  cientifica.setConstantsTable(data.Tablectes);
+  cientifica.showInfo = [this](const QString& caller) {
+    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
+  };
+  cientifica.onConstantsFailed = [this](const QString&) {
+    services_->message("Error al cargar datos. Compruebe si tiene privilegios");
+  };
   data.onWriteFailed = [this](const QString& table, const QString& message) {
     services_->message(QStringLiteral("No se pudo guardar %1: %2").arg(table, message).toStdString());
   };

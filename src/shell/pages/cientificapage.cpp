@@ -1,7 +1,11 @@
 #include "cientificapage.h"
 
-#include <QGroupBox>
+#include <QFrame>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "shell/pages/constantspanel.h"
 
 namespace numira::shell {
 
@@ -14,20 +18,75 @@ CientificaPage::CientificaPage(QWidget* exchangeGroup, QWidget* parent)
     : Page("Cientifica", QString::fromUtf8("Científica"), parent), exchangeGroup_(exchangeGroup) {}
 
 void CientificaPage::build() {
-  Panelctes = new QGroupBox(QStringLiteral("Constantes"), this);
+  Panelctes = new QFrame(this);
   Panelctes->setObjectName(QStringLiteral("Panelctes"));
   Panelctes->setProperty("tag", 0);
   Panelctes->setFixedHeight(constantsOpen_ ? kOpenHeight : kClosedHeight);
+
+  Pageextra = new QStackedWidget(Panelctes);
+  Pageextra->setObjectName(QStringLiteral("Pageextra"));
+  Pageextra->setProperty("tag", 0);
+  // Tab0 and Tab2 are sheets that later keys fill (launcher and
+  // multipliers; circle and sphere keys).
+  Tab0 = new QWidget(Pageextra);
+  Tab0->setObjectName(QStringLiteral("Tab0"));
+  Tab0->setProperty("tag", 0);
+  Tab1 = new ConstantsPanel(Pageextra);
+  Tab2 = new QWidget(Pageextra);
+  Tab2->setObjectName(QStringLiteral("Tab2"));
+  Tab2->setProperty("tag", 0);
+  for (QWidget* sheet : {Tab0, static_cast<QWidget*>(Tab1), Tab2}) Pageextra->addWidget(sheet);
+
+  auto* panel = new QVBoxLayout(Panelctes);
+  panel->setContentsMargins(2, 2, 2, 2);
+  panel->addWidget(Pageextra);
+
+  if (constants_ != nullptr) Tab1->setTable(*constants_);
+  Tab1->onInsert = [this](const std::string& valor, const std::string& rep) {
+    if (onInsertConstant) onInsertConstant(valor, rep);
+  };
+  Tab1->onInformation = [this] {
+    if (showInfo) showInfo(QStringLiteral("inforcte"));
+  };
+  Tab1->onClose = [this] {
+    showExtraPage(0);
+    if (onCloseConstants) onCloseConstants();
+  };
+  Tab1->onOpenFailed = [this](const QString& error) {
+    if (onConstantsFailed) onConstantsFailed(error);
+  };
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(Panelctes);
   if (exchangeGroup_ != nullptr) layout->addWidget(exchangeGroup_);
   layout->addStretch();
+
+  const int page = extraPage_;
+  extraPage_ = 0;
+  showExtraPage(page);
 }
 
 void CientificaPage::setConstantsOpen(bool open) {
   constantsOpen_ = open;
   if (Panelctes != nullptr) Panelctes->setFixedHeight(open ? kOpenHeight : kClosedHeight);
+}
+
+void CientificaPage::setConstantsTable(table::Table& constants) {
+  constants_ = &constants;
+  if (Tab1 != nullptr) Tab1->setTable(constants);
+}
+
+void CientificaPage::showExtraPage(int page) {
+  page = std::clamp(page, 0, 2);
+  if (Pageextra == nullptr) {
+    extraPage_ = page;
+    return;
+  }
+  if (page == 1) Tab1->openTable();
+  if (extraPage_ == 1 && page != 1) Tab1->restoreTitle();
+  extraPage_ = page;
+  Pageextra->setCurrentIndex(page);
 }
 
 }  // namespace numira::shell

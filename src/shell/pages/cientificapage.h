@@ -1,16 +1,27 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
 
 #include "shell/pages/page.h"
 
-class QGroupBox;
+class QFrame;
+class QStackedWidget;
+
+namespace numira::table {
+class Table;
+}
 
 namespace numira::shell {
 
-// The page "Científica": the constants panel `Panelctes`, which the fold
-// key `Despliega3` opens and closes, and the exchange group of the dual
-// display.
+class ConstantsPanel;
+
+// The page "Científica": the panel `Panelctes` under the pad, which the
+// fold key `Despliega3` makes tall or short, holding the stack `Pageextra`
+// (page 0 `Tab0`, page 1 the constants list `Tab1`, page 2 `Tab2`), and the
+// exchange group of the dual display.
 class CientificaPage : public Page {
   Q_OBJECT
 
@@ -18,16 +29,42 @@ public:
   // `exchangeGroup` is the dual display's `Cajacambio`, laid out here.
   explicit CientificaPage(QWidget* exchangeGroup, QWidget* parent = nullptr);
 
-  // The constants panel open (tall) or closed; kept until the page exists.
+  // The panel open (tall) or closed; kept until the page exists.
   void setConstantsOpen(bool open);
+
+  // The constants table the list shows (the data module's `Tablectes`); it
+  // must outlive the page. Opened the first time the list is shown.
+  void setConstantsTable(table::Table& constants);
+
+  // Shows a page of `Pageextra`: 0 `Tab0`, 1 the constants list, 2 `Tab2`.
+  // Leaving page 1 gives the list back its title. Kept until the page exists.
+  void showExtraPage(int page);
+  int extraPage() const { return extraPage_; }
+
+  ConstantsPanel* constantsPanel() const { return Tab1; }
+
+  // `insertacte`: the current constant's VALOR text and REP.
+  std::function<void(const std::string& valor, const std::string& rep)> onInsertConstant;
+  // `cierracte`, after the panel is back on page 0.
+  std::function<void()> onCloseConstants;
+  // `inforcte`: the information notice of the calling key.
+  std::function<void(const QString& caller)> showInfo;
+  // The constants table could not be read.
+  std::function<void(const QString& error)> onConstantsFailed;
 
 protected:
   void build() override;
 
 private:
   QPointer<QWidget> exchangeGroup_;
-  QGroupBox* Panelctes = nullptr;
+  QFrame* Panelctes = nullptr;
+  QStackedWidget* Pageextra = nullptr;
+  QWidget* Tab0 = nullptr;
+  ConstantsPanel* Tab1 = nullptr;
+  QWidget* Tab2 = nullptr;
+  table::Table* constants_ = nullptr;
   bool constantsOpen_ = false;
+  int extraPage_ = 0;
 };
 
 }  // namespace numira::shell
