@@ -120,13 +120,17 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
                            Paneldespliega->SpeedButtonSI})
     pictured.append(key);
   skin_->setButtons(pictured);
-  // The value-entry dialog wears the window's skin: the background as the
-  // window paints it, without its controls.
+  // The value-entry dialog wears the window's skin: the keypad's picture
+  // `Imagef0` as the window paints it, or the window's background when the
+  // skin has no picture. The dialog tiles what it gets.
   if (auto* qt = dynamic_cast<widgets::QtServices*>(&services_)) {
     qt->setValueBackground([this](QSize size) {
-      QPixmap picture(size);
+      frame::SkinSurface* skin = Panel1->picture();
+      if (skin->isHidden() || !skin->hasPicture()) skin = central_;
+      const QSize drawn = skin->size().boundedTo(size).expandedTo(QSize(1, 1));
+      QPixmap picture(drawn);
       picture.fill(palette().color(QPalette::Window));
-      central_->render(&picture, QPoint(), QRegion(QRect(QPoint(), size)), QWidget::DrawWindowBackground);
+      skin->render(&picture, QPoint(), QRegion(QRect(QPoint(), drawn)), QWidget::DrawWindowBackground);
       return picture;
     });
   }

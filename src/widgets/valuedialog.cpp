@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,7 +23,7 @@ namespace numira::widgets {
 namespace {
 
 constexpr int kArrowLimit = 32000;
-const QSize kSize(320, 164);
+const QSize kSize(320, 140);
 
 // The numeric edit format that writes and reads a value format.
 DisplayFormat displayFormatOf(base::ValueFormat format) {
@@ -58,6 +59,7 @@ ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent), decimal_(base::Nota
   texto1->setObjectName(QStringLiteral("texto1"));
   texto1->setWordWrap(true);
   texto1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  texto1->setMinimumHeight(2 * texto1->fontMetrics().height());  // room for a heading of two lines
   QFont heading = texto1->font();
   heading.setBold(true);
   texto1->setFont(heading);
@@ -73,6 +75,7 @@ ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent), decimal_(base::Nota
   flechas1->setIncrement(1);
   flechas1->setPosition(1);
   Texto2->setBuddy(Vedit);
+  Vedit->installEventFilter(this);
 
   Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
   Aceptar->setObjectName(QStringLiteral("Aceptar"));
@@ -94,10 +97,11 @@ ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent), decimal_(base::Nota
   keys->addWidget(Cancelar);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 10);
-  layout->addWidget(texto1, 1);
+  layout->setSpacing(4);
+  layout->addWidget(texto1);
   layout->addWidget(Texto2);
   layout->addLayout(field);
-  layout->addSpacing(4);
+  layout->addStretch(1);
   layout->addLayout(keys);
   setFixedSize(kSize);
 
@@ -146,6 +150,17 @@ void ValueDialog::setTexts(const QString& caption, const QString& okCaption) {
 }
 
 void ValueDialog::flechas1Click(int direction) { flechas1->stepBy(direction); }
+
+bool ValueDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Vedit && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      flechas1Click(key == Qt::Key_Up ? +1 : -1);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void ValueDialog::VeditChange() {
   if (const std::optional<int> position = arrowPosition(value())) flechas1->setPosition(*position);

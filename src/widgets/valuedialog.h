@@ -53,13 +53,15 @@ public:
   // The dialog's caption and the OK key's caption in the language in use.
   void setTexts(const QString& caption, const QString& okCaption);
 
-  // The arrows: a click on the up (+1) or down (-1) arrow.
+  // The arrows: a click on the up (+1) or down (-1) arrow; the Up and Down
+  // keys in the field do the same.
   void flechas1Click(int direction);
 
 protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void VeditChange();

@@ -92,6 +92,14 @@ TEST(ValueDialog, EachChangeOfTheFieldMovesTheArrows) {
   EXPECT_EQ(arrows(dialog)->position(), 13);
   field(dialog)->setText(QStringLiteral("-99999"));
   EXPECT_EQ(arrows(dialog)->position(), -32000);
+
+  // The Up and Down keys in the field step as the arrows do.
+  field(dialog)->setText(QStringLiteral("4,4"));
+  QTest::keyClick(field(dialog), Qt::Key_Up);
+  EXPECT_EQ(dialog.text(), QStringLiteral("5"));
+  QTest::keyClick(field(dialog), Qt::Key_Down);
+  QTest::keyClick(field(dialog), Qt::Key_Down);
+  EXPECT_EQ(dialog.text(), QStringLiteral("3"));
 }
 
 TEST(ValueDialog, EnterAcceptsAndEscapeCancels) {

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "table/table.h"
 #include "table/tablemodel.h"
@@ -17,6 +18,7 @@ namespace numira::shell {
 namespace {
 
 const QString kTitle = QStringLiteral("Lista de Constantes");
+constexpr int kWidestColumn = 170;
 
 QPushButton* makeKey(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
   auto* key = new QPushButton(caption, parent);
@@ -110,7 +112,11 @@ bool ConstantsPanel::openTable() {
   QString error;
   const bool opened = table_->open(&error);
   if (!opened && onOpenFailed) onOpenFailed(error);
+  // Long names are cut so the units and the international names show too.
   JvDBGrid1->resizeColumnsToContents();
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    JvDBGrid1->setColumnWidth(column, std::min(JvDBGrid1->columnWidth(column), kWidestColumn));
+  }
   followTableRow(model_->currentRow());
   return opened;
 }
