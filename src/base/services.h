@@ -34,6 +34,12 @@ public:
     (void)title;
     (void)button;
   }
+  // The caption of the value-entry dialog and of its OK key in the language
+  // in use; told on every change of language.
+  virtual void setValueTexts(const std::string& caption, const std::string& button) {
+    (void)caption;
+    (void)button;
+  }
   // A message box with one OK button.
   virtual void message(const std::string& text) = 0;
   // A Yes/No question; true for Yes.

@@ -28,6 +28,7 @@
 #include "shell/keypreview.h"
 #include "shell/memorypanel.h"
 #include "shell/pagearea.h"
+#include "shell/pages/cientificapage.h"
 #include "shell/pages/fechaspage.h"
 #include "shell/pages/page.h"
 #include "shell/sidepanel.h"
@@ -38,6 +39,7 @@
 #include "widgets/accessiblenames.h"
 #include "widgets/glyphs.h"
 #include "widgets/guard.h"
+#include "widgets/qtservices.h"
 #include "widgets/qttranslations.h"
 #include "widgets/tabbar.h"
 
@@ -123,6 +125,20 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
                            Paneldespliega->SpeedButtonSI})
     pictured.append(key);
   skin_->setButtons(pictured);
+  // The value-entry dialog wears the window's skin: the keypad's picture
+  // `Imagef0` as the window paints it, or the window's background when the
+  // skin has no picture. The dialog tiles what it gets.
+  if (auto* qt = dynamic_cast<widgets::QtServices*>(&services_)) {
+    qt->setValueBackground([this](QSize size) {
+      frame::SkinSurface* skin = Panel1->picture();
+      if (skin->isHidden() || !skin->hasPicture()) skin = central_;
+      const QSize drawn = skin->size().boundedTo(size).expandedTo(QSize(1, 1));
+      QPixmap picture(drawn);
+      picture.fill(palette().color(QPalette::Window));
+      skin->render(&picture, QPoint(), QRegion(QRect(QPoint(), drawn)), QWidget::DrawWindowBackground);
+      return picture;
+    });
+  }
 
   keys_ = new KeyPreview(this, calc_);
   keys_->run = [this](KeyCommand command) { return runKey(command); };
@@ -169,6 +185,16 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
     if (onMemoriesSaved) onMemoriesSaved(saved);
   };
   memories_->onMemorias = [this](bool open) { memoriasClick(open); };
+  CientificaPage& scientific = *Panelext->cientifica();
+  scientific.onCommand = [this](KeyCommand command) { runKey(command); };
+  scientific.onInsertConstant = [this](const std::string& valor, const std::string& rep) {
+    guarded("insertacte", [&] { calc_.insertacte(valor, rep); });
+  };
+  // cierracte: the fold key of the constants panel comes up with it.
+  scientific.onCloseConstants = [this] {
+    Paneldespliega->Despliega3->setChecked(false);
+    views_->Despliega3Click();
+  };
   side_->onRounding = [this](int decimales, bool requeridos) { redondeo4Click(decimales, requeridos); };
 
   calc_.onChanged = [this] { render(); };
@@ -291,6 +317,7 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     }
     const NoticeTexts notice = noticeTexts(this, file);
     services_.setNoticeTexts(notice.title.toStdString(), notice.button.toStdString());
+    services_.setValueTexts(notice.valueCaption.toStdString(), notice.button.toStdString());
     const ModelTexts model = modelTexts(file);
     calc_.setModeTexts(model.modo.toStdString(), model.modoCalc.toStdString());
     side_->setCompleteItem(model.completo);
@@ -355,6 +382,8 @@ bool TForm1::historyListOpen() const { return side_->lista()->isChecked(); }
 
 void TForm1::setExchangeTable(table::Table& cambios) { currency_->setTable(cambios); }
 
+CientificaPage& TForm1::cientifica() const { return *Panelext->cientifica(); }
+
 void TForm1::registerNumericBox(QWidget* box, bool keepsDot) { keys_->registerNumericBox(box, keepsDot); }
 
 void TForm1::buildAllPages() { Panelext->buildAllPages(); }
@@ -398,6 +427,11 @@ bool TForm1::runKey(KeyCommand command) {
       case KeyAction::MemoryStore: calc_.Copiar1Click(); break;
       case KeyAction::MemoryRecall: calc_.Pegar1Click(); break;
       case KeyAction::Ans: calc_.AnsClick(); break;
+      case KeyAction::Combinatorics:
+        calc_.factorialClick(static_cast<calc::CombinatoricsKey>(command.argument));
+        break;
+      case KeyAction::Constants:
+      case KeyAction::Circle: break;  // toggles of the scientific page
       case KeyAction::FontLarge: setDisplayFont(DisplayFont::Large); break;
       case KeyAction::FontMedium: setDisplayFont(DisplayFont::Medium); break;
       case KeyAction::FontSmall: setDisplayFont(DisplayFont::Small); break;

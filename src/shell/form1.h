@@ -40,6 +40,7 @@ class MemoryPanel;
 class Keypad;
 class Page;
 class PageArea;
+class CientificaPage;
 class SidePanel;
 class ToolStrip;
 class WindowSkin;
@@ -69,6 +70,8 @@ public:
   CurrencyDisplay& currency() const { return *currency_; }
   // The exchange table the exchange group edits (DataModule1::cambios).
   void setExchangeTable(table::Table& cambios);
+  // The scientific page (constants list, extra panel).
+  CientificaPage& cientifica() const;
 
   // Builds every page not built yet (the language template needs them all).
   void buildAllPages();

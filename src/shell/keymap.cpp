@@ -98,6 +98,19 @@ constexpr KeypadButton kStandardPad[] = {
     {"Ans2", "Ans", 3, 0, 1, "standard", {A::Ans}, true, "Último resultado"},
 };
 
+// The scientific page's keys of factorials and constants; Kte and Circ are
+// toggles of which at most one is down.
+using CK = calc::CombinatoricsKey;
+constexpr KeypadButton kCombinatoricsPad[] = {
+    {"factorial", "n!", 0, 0, 1, "scientific", {A::Combinatorics, static_cast<int>(CK::factorial)}, false, "Factorial"},
+    {"variacion", "V n,m", 0, 1, 1, "scientific", {A::Combinatorics, static_cast<int>(CK::variacion)}, false,
+     "Variaciones"},
+    {"Combinacion", "C n,m", 0, 2, 1, "scientific", {A::Combinatorics, static_cast<int>(CK::Combinacion)}, false,
+     "Combinaciones"},
+    {"Kte", "Ktes", 0, 3, 1, "toggle", {A::Constants}, false, "Lista de constantes"},
+    {"Circ", "Circ", 0, 4, 1, "toggle", {A::Circle}, false, "Círculo y esfera"},
+};
+
 }  // namespace
 
 std::span<const KeyBinding> keyBindings() { return kBindings; }
@@ -107,12 +120,13 @@ std::span<const KeypadButton> buttonsOf(Pad pad) {
     case Pad::Main: return kMainPad;
     case Pad::Scientific: return kScientificPad;
     case Pad::Standard: return kStandardPad;
+    case Pad::Combinatorics: return kCombinatoricsPad;
   }
   return {};
 }
 
 const KeypadButton* buttonNamed(QStringView objectName) {
-  for (Pad pad : {Pad::Main, Pad::Scientific, Pad::Standard}) {
+  for (Pad pad : {Pad::Main, Pad::Scientific, Pad::Standard, Pad::Combinatorics}) {
     for (const KeypadButton& button : buttonsOf(pad)) {
       if (objectName == QLatin1String(button.name)) return &button;
     }

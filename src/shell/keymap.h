@@ -18,6 +18,8 @@ enum class KeyAction {
   Digit, Triple0, Pi, E, Comma, Backspace, Clear, Operator, OpenBracket, CloseBracket,
   Standard,                                       // a one-operand key: calc::StandardKey as argument
   MemoryStore, MemoryRecall, Ans,                 // M1, Mr1, Ans2
+  Combinatorics,                                  // n!, V, C: calc::CombinatoricsKey as argument
+  Constants, Circle,                              // the toggles Kte and Circ of the scientific page
   FontLarge, FontMedium, FontSmall,               // display fonts
   ModeLocal, ModeEuro, ModeCalculator,            // display modes
   ViewStandard, ViewExtended, ViewCompact, ViewIconized, StayOnTop,
@@ -47,7 +49,8 @@ struct KeyBinding {
 
 // The grids of buttons: the keypad ("teclado"), the scientific row above it
 // ("trigono") and the standard keys of the side column.
-enum class Pad { Main, Scientific, Standard };
+// The scientific page's keys of factorials and constants ("Combinatoria").
+enum class Pad { Main, Scientific, Standard, Combinatorics };
 
 struct KeypadButton {
   const char* name;     // objectName

@@ -263,6 +263,10 @@ NoticeTexts noticeTexts(QObject* root, const base::IniFile& file) {
   const Control* accept = named(controls, QStringLiteral("salirconfig"));
   texts.button = accept != nullptr ? captionOf(*accept)
                                    : file.value(kCaptions, QStringLiteral("salirconfig"), QStringLiteral("&Aceptar"));
+  const Control* search = named(controls, QStringLiteral("Buscadir"));
+  texts.valueCaption = search != nullptr && !hintOf(*search).isEmpty()
+                           ? hintOf(*search)
+                           : file.value(kHints, QStringLiteral("Buscadir"), QStringLiteral("Introduzca valor"));
   return texts;
 }
 

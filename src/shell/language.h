@@ -61,11 +61,14 @@ base::IniFile Idiomaclick(QObject* root, const QString& programFolder, const QSt
 
 // The title and the accept button of the notice window: the hint of the
 // information key `Infor2` and the caption of `salirconfig`, as the window
-// under `root` shows them after a language pass. A control not built yet
-// lends the text its language file gives it.
+// under `root` shows them after a language pass. The value-entry dialog
+// takes the same accept caption and, as its title, the hint of the search
+// field `Buscadir`. A control not built yet lends the text its language
+// file gives it.
 struct NoticeTexts {
   QString title;
   QString button;
+  QString valueCaption;
 };
 NoticeTexts noticeTexts(QObject* root, const base::IniFile& file);
 

@@ -12,6 +12,7 @@
 #include "organizer/organizertables.h"
 #include "shell/currency.h"
 #include "shell/form1.h"
+#include "shell/pages/cientificapage.h"
 #include "shell/language.h"
 #include "shell/views.h"
 
@@ -76,6 +77,15 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   connect(form_, &TForm1::closing, this, &Startup::FormClose);
   // The planner's files lie beside the organizer tables, in the program
   // folder; its legend labels are settings.
+  // The saved memories come back at start; "Salva" gives the settings new ones.
+  std::vector<std::string> saved;
+  for (const QString& memory : settings.m) saved.push_back(memory.toStdString());
+  calc_->loadSavedMemories(saved);
+  form_->onMemoriesSaved = [this](const std::vector<std::string>& memories) {
+    for (std::size_t k = 0; k < settings.m.size() && k < memories.size(); ++k) {
+      settings.m[k] = QString::fromStdString(memories[k]);
+    }
+  };
   form_->dates().folder = folder_;
   form_->dates().legendLabels = settings.planing;
   form_->dates().legendChanged = [this](const std::array<QString, 5>& labels) { settings.planing = labels; };
@@ -94,6 +104,14 @@ void Startup::attachData(organizer::DataModule1& data) {
     services_->message("Error al cargar datos. Compruebe si tiene privilegios");
   }
   form_->setExchangeTable(data.cambios);
+  CientificaPage& cientifica = form_->cientifica();
+  cientifica.setConstantsTable(data.Tablectes);
+  cientifica.showInfo = [this](const QString& caller) {
+    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
+  };
+  cientifica.onConstantsFailed = [this](const QString&) {
+    services_->message("Error al cargar datos. Compruebe si tiene privilegios");
+  };
   data.onWriteFailed = [this](const QString& table, const QString& message) {
     services_->message(QStringLiteral("No se pudo guardar %1: %2").arg(table, message).toStdString());
   };
@@ -150,6 +168,7 @@ bool Startup::aplicaconfig(bool fromPanel) {
   const bool calculatorMode = settings.modo == QStringLiteral("Calculadora") ||
                               (settings.modo == QStringLiteral("Auto") && settings.modoauto == QStringLiteral("Calculadora"));
   if (calculatorMode) form_->currency().calClick();
+  if (!fromPanel) form_->setHistoryListOpen(settings.lista);
   return true;
 }
 

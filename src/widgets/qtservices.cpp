@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "widgets/valuedialog.h"
+
 namespace numira::widgets {
 
 namespace {
@@ -24,6 +26,9 @@ QString title() {
 }
 
 }  // namespace
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
 
 QWidget* QtServices::dialogParent() { return QApplication::activeWindow(); }
 
@@ -56,12 +61,36 @@ std::optional<std::string> QtServices::askText(const std::string& title, const s
 }
 
 std::optional<std::string> QtServices::askValue(const base::ValueQuestion& question) {
-  bool accepted = false;
-  const QString text = QInputDialog::getText(dialogParent(), QString::fromStdString(question.heading),
-                                             QString::fromStdString(question.prompt), QLineEdit::Normal,
-                                             QString::fromStdString(question.proposal), &accepted);
-  if (!accepted) return std::nullopt;
-  return text.toStdString();
+  return valueDialog().ask(question);
+}
+
+// The dialog may not exist yet: the texts wait for it.
+void QtServices::setValueTexts(const std::string& caption, const std::string& button) {
+  valueCaption_ = QString::fromStdString(caption);
+  valueButton_ = QString::fromStdString(button);
+  if (entra_) entra_->setTexts(valueCaption_, valueButton_);
+}
+
+void QtServices::setDecimalSeparator(char decimal) {
+  decimal_ = decimal;
+  if (entra_) entra_->setDecimalSeparator(decimal);
+}
+
+void QtServices::setValueBackground(std::function<QPixmap(QSize)> background) {
+  valueBackground_ = std::move(background);
+  if (entra_) entra_->background = valueBackground_;
+}
+
+// Made at first use, when the application object surely exists; a top
+// window of its own, as it is centred on the desktop.
+ValueDialog& QtServices::valueDialog() {
+  if (!entra_) {
+    entra_ = std::make_unique<ValueDialog>();
+    if (decimal_) entra_->setDecimalSeparator(*decimal_);
+    entra_->background = valueBackground_;
+    entra_->setTexts(valueCaption_, valueButton_);
+  }
+  return *entra_;
 }
 
 // "Description|*.ext" becomes Qt's "Description (*.ext)".

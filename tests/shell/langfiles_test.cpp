@@ -16,6 +16,7 @@
 #include "shell/currency.h"
 #include "shell/language.h"
 #include "shell/shellservices.h"
+#include "widgets/valuedialog.h"
 #include "shell/qtenvironment.h"
 #include "support/captionfit.h"
 #include "support/fakeservices.h"
@@ -165,8 +166,8 @@ TEST(LanguageFiles, EveryCaptionFitsItsControlInEveryLanguageAndView) {
 }
 
 // What follows the language beyond captions and hints: the mark in the
-// language menu, the notice window, the texts the calculator writes, Qt's
-// own dialogs.
+// language menu, the notice window and the value dialog, the texts the
+// calculator writes, Qt's own dialogs.
 TEST(LanguageFiles, MenuMarkNoticeWindowModelTextsAndQtDialogsFollowTheLanguage) {
   NumiraServices services;
   numira::calc::Calculator calc(numira::base::Notation::european(), services);
@@ -190,6 +191,8 @@ TEST(LanguageFiles, MenuMarkNoticeWindowModelTextsAndQtDialogsFollowTheLanguage)
     }
     EXPECT_EQ(services.aviso().windowTitle(), file.value("HINTS", "Infor2"));
     EXPECT_EQ(services.aviso().findChild<QPushButton*>("Aceptar")->text(), file.value("CAPTIONS", "salirconfig"));
+    EXPECT_EQ(services.valueDialog().windowTitle(), file.value("HINTS", "Buscadir"));
+    EXPECT_EQ(services.valueDialog().findChild<QPushButton*>("Aceptar")->text(), file.value("CAPTIONS", "salirconfig"));
     EXPECT_EQ(form.findChild<QComboBox*>("Decimales")->itemText(0), file.value("EXTRAS", "Decimales0"));
     form.currency().calClick();
     EXPECT_EQ(QString::fromStdString(calc.state().Estado), file.value("EXTRAS", "modocalc") + " ");

@@ -1,16 +1,29 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
 
+#include "shell/keymap.h"
 #include "shell/pages/page.h"
 
-class QGroupBox;
+class QAbstractButton;
+class QFrame;
+class QStackedWidget;
+
+namespace numira::table {
+class Table;
+}
 
 namespace numira::shell {
 
-// The page "Científica": the constants panel `Panelctes`, which the fold
-// key `Despliega3` opens and closes, and the exchange group of the dual
-// display.
+class ConstantsPanel;
+
+// The page "Científica": the panel `Panelctes` under the pad, which the
+// fold key `Despliega3` makes tall or short, holding the stack `Pageextra`
+// (page 0 `Tab0`, page 1 the constants list `Tab1`, page 2 `Tab2`), and the
+// exchange group of the dual display.
 class CientificaPage : public Page {
   Q_OBJECT
 
@@ -19,8 +32,30 @@ public:
   // `memoryGroup` is the memories group `GroupBox1`, laid out above it.
   CientificaPage(QWidget* exchangeGroup, QWidget* memoryGroup, QWidget* parent = nullptr);
 
-  // The constants panel open (tall) or closed; kept until the page exists.
+  // The panel open (tall) or closed; kept until the page exists.
   void setConstantsOpen(bool open);
+
+  // The constants table the list shows (the data module's `Tablectes`); it
+  // must outlive the page. Opened the first time the list is shown.
+  void setConstantsTable(table::Table& constants);
+
+  // Shows a page of `Pageextra`: 0 `Tab0`, 1 the constants list, 2 `Tab2`.
+  // Leaving page 1 gives the list back its title. Kept until the page exists.
+  void showExtraPage(int page);
+  int extraPage() const { return extraPage_; }
+
+  ConstantsPanel* constantsPanel() const { return Tab1; }
+
+  // `insertacte`: the current constant's VALOR text and REP.
+  std::function<void(const std::string& valor, const std::string& rep)> onInsertConstant;
+  // `cierracte`, after the panel is back on page 0.
+  std::function<void()> onCloseConstants;
+  // A key of the factorial row (n!, V n,m, C n,m) was clicked.
+  std::function<void(KeyCommand)> onCommand;
+  // `inforcte`: the information notice of the calling key.
+  std::function<void(const QString& caller)> showInfo;
+  // The constants table could not be read.
+  std::function<void(const QString& error)> onConstantsFailed;
 
 protected:
   void build() override;
@@ -28,8 +63,17 @@ protected:
 private:
   QPointer<QWidget> exchangeGroup_;
   QPointer<QWidget> memoryGroup_;
-  QGroupBox* Panelctes = nullptr;
+  QWidget* buildKeys();  // the group `Combinatoria`: factorials and the toggles Kte, Circ
+  QAbstractButton* Kte = nullptr;
+  QAbstractButton* Circ = nullptr;
+  QFrame* Panelctes = nullptr;
+  QStackedWidget* Pageextra = nullptr;
+  QWidget* Tab0 = nullptr;
+  ConstantsPanel* Tab1 = nullptr;
+  QWidget* Tab2 = nullptr;
+  table::Table* constants_ = nullptr;
   bool constantsOpen_ = false;
+  int extraPage_ = 0;
 };
 
 }  // namespace numira::shell
