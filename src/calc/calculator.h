@@ -304,6 +304,8 @@ private:
   void startLineIfDone();
   // A recalled text into the active display when it reads as a number.
   bool recall(const std::string& text);
+  // The side displays of a value written into a display unformatted.
+  void refreshSides(const std::string& text);
 
   CalculatorState state_;
   EntryState entry_;

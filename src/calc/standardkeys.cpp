@@ -101,12 +101,23 @@ void Calculator::startLineIfDone() {
   if (entry_.ultimaoperacion == LastKey::Equals || entry_.ultimaoperacion == LastKey::Cancel) setLabelinf({});
 }
 
+void Calculator::refreshSides(const std::string& text) {
+  if (entry_.entradalocal) return;  // the side displays follow the euro display
+  const std::optional<double> value = displayValue(text);
+  if (!value) return;
+  const base::SideDisplays side = base::sideDisplays(*value, notation_);
+  state_.cienti = side.cienti;
+  state_.hexa = side.hexa;
+  state_.otronum = side.otronum;
+}
+
 bool Calculator::recall(const std::string& text) {
   const std::string value = trimmed(text);
   if (value.empty() || !esnumero(value) || !displayValue(value)) return false;
   entry_.operandopuesto = false;
   startLineIfDone();
   activeDisplay() = value;
+  refreshSides(value);
   entry_.numeronuevo = true;  // a recalled value is whole: the next digit starts anew
   entry_.haycoma = false;
   ajustafuente();
@@ -403,6 +414,7 @@ void Calculator::botonpasaClick(const std::string& result, const std::string& co
   if (!text.empty()) {
     if (esnumero(text) && displayValue(text)) {
       activeDisplay() = text;
+      refreshSides(text);
       ajustafuente();
     } else {
       services_.notice("Click " + convResultsHint);
@@ -488,6 +500,7 @@ void Calculator::insertacte(const std::string& valor, const std::string& rep) {
   if (!state_.calculatorMode()) pasaacalculadora();
   startLineIfDone();
   state_.Pantae = text;
+  refreshSides(text);
   // The caption covers the line until the next key takes it back.
   coveredLine_ = state_.Labelinf;
   setLabelinf("Cte. " + rep);

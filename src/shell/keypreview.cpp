@@ -1,6 +1,7 @@
 #include "keypreview.h"
 
 #include <QCoreApplication>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,6 +34,20 @@ bool KeyPreview::takesText(const QWidget* target) {
   return qobject_cast<const QAbstractSpinBox*>(target) != nullptr;
 }
 
+// A grid whose current cell takes typing (or whose cell editor has the
+// keys): the keys are the grid's, as they are a text field's.
+bool KeyPreview::editsInGrid(const QWidget* target) {
+  for (const QWidget* widget = target; widget != nullptr; widget = widget->parentWidget()) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    if (view == nullptr) continue;
+    if (widget != target) return true;  // the editor of a cell
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() && (current.flags() & Qt::ItemIsEditable) &&
+           (view->editTriggers() & QAbstractItemView::AnyKeyPressed);
+  }
+  return false;
+}
+
 std::optional<bool> KeyPreview::numericBoxOf(QWidget* widget) const {
   for (; widget != nullptr; widget = widget->parentWidget()) {
     const auto found = numericBoxes_.constFind(widget);
@@ -52,6 +67,15 @@ bool KeyPreview::keyPress(QWidget* target, QKeyEvent& event) {
   if (!keepsDot && target->window() != window_) return false;
 
   if (!keepsDot) {
+    // A grid that ignores a key it passed to its cell editor sends it on to
+    // its parents: the same event, still the grid's.
+    if (&event == gridKey_ && gridOfKey_ != nullptr && target->isAncestorOf(gridOfKey_)) return false;
+    if (editsInGrid(target)) {
+      gridKey_ = &event;
+      gridOfKey_ = target;
+      return false;
+    }
+    gridKey_ = nullptr;
     const KeyBinding* binding = actionForKey(event.key(), event.text(), event.modifiers());
     if (binding == nullptr) return false;
     if (binding->scope == KeyScope::Keypad && !(keypadShown && keypadShown())) return false;

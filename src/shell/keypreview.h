@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,9 @@ private:
   std::optional<bool> numericBoxOf(QWidget* widget) const;
   // A control one types text into (an editable field, text box or spin box).
   static bool takesText(const QWidget* target);
+  static bool editsInGrid(const QWidget* target);
+  const QEvent* gridKey_ = nullptr;  // the key a grid took, seen again by its parents
+  QPointer<QWidget> gridOfKey_;
 
   QWidget* window_;
   calc::Calculator& calc_;

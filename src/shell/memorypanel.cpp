@@ -61,16 +61,14 @@ MemoryPanel::MemoryPanel(calc::Calculator& calc, QWidget* parent)
 
   buildList();
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 6, 8, 6);
-  layout->setSpacing(6);
+  layout->setContentsMargins(8, 4, 8, 6);
   layout->addLayout(head);
-  layout->addWidget(list_, 1);
   list_->hide();
   render();
 }
 
 void MemoryPanel::buildList() {
-  list_ = new QWidget(this);
+  list_ = new QGroupBox(this);
   list_->setObjectName(QStringLiteral("Panelmemorias"));
   VLE = new QTableWidget(calc::kMemoryRows, 2, list_);
   VLE->setObjectName(QStringLiteral("VLE"));
@@ -93,7 +91,8 @@ void MemoryPanel::buildList() {
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VLE->setItem(row, 1, value);
   }
-  VLE->setFixedHeight(calc::kMemoryRows * kRowHeight + 2 * VLE->frameWidth());
+  VLE->setMinimumHeight(6 * kRowHeight + 2 * VLE->frameWidth());
+  VLE->setMaximumHeight(calc::kMemoryRows * kRowHeight + 2 * VLE->frameWidth());
   connect(VLE, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
     if (!rendering_) widgets::guarded("VLESelectCell", [&] { VLESelectCell(row); });
   });
@@ -130,7 +129,7 @@ void MemoryPanel::buildList() {
   auto* layout = new QHBoxLayout(list_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(8);
-  layout->addWidget(VLE, 1, Qt::AlignTop);
+  layout->addWidget(VLE, 1);
   layout->addLayout(keys);
 }
 

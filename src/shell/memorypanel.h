@@ -25,6 +25,9 @@ public:
   MemoryPanel(calc::Calculator& calc, QWidget* parent = nullptr);
 
   QPushButton* memorias() const { return memorias_; }
+  // The memory list `Panelmemorias` (VLE and its keys): the page lays it
+  // out where the exchange group stands, which it replaces while open.
+  QWidget* list() const { return list_; }
   bool listOpen() const;
   void render();
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "frame/skinsurface.h"
+#include "shell/memorypanel.h"
 #include "shell/pages/cientificapage.h"
 #include "shell/pages/conversorpage.h"
 #include "shell/pages/fechaspage.h"
@@ -52,7 +53,8 @@ PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memo
   PageControl1->setProperty("tag", 0);
   // The pages in their order on the tab bar; each is an empty sheet until
   // it is first shown.
-  cientifica_ = new CientificaPage(exchangeGroup, memoryGroup);
+  auto* memories = dynamic_cast<MemoryPanel*>(memoryGroup);
+  cientifica_ = new CientificaPage(exchangeGroup, memoryGroup, memories != nullptr ? memories->list() : nullptr);
   fechas_ = new FechasPage(dates);
   pages_ = {cientifica_,          new TabcuPage,    new TabSIPage,   new ConversorPage,
             new OfimaticaPage(calc), new TabcronoPage, fechas_,         new TabdireccionesPage,
@@ -65,6 +67,7 @@ PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memo
   }
   if (exchangeGroup != nullptr) exchangeGroup->setParent(cientifica_);
   if (memoryGroup != nullptr) memoryGroup->setParent(cientifica_);
+  if (memories != nullptr) memories->list()->setParent(cientifica_);
   TabBar1->mirror(PageControl1);
 
   Image3 = new QWidget(this);

@@ -130,7 +130,8 @@ void SidePanel::buildHistoryBox() {
   Memo1 = new QPlainTextEdit(memobox_);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap in the narrow column; each entry stays one block.
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setFont(monoFont(9));
   Memo1->setFrameShape(QFrame::NoFrame);
   // Read-only, the memo still shows its caret: it marks the line that

@@ -331,6 +331,8 @@ TEST(Constants, ShownInTheRunsNotationAndTheCaptionIsNotEvaluated) {
     EXPECT_EQ(k.display(), c.shown);
     EXPECT_EQ(k.line(), "Cte. g");
     EXPECT_EQ(k.calc.state().Memo1.back(), "Cte. g");
+    // The side displays follow the constant, not the value before it.
+    EXPECT_EQ(k.calc.state().otronum, c.notation.decimal == ',' ? "9,81" : "9.81");
     k.press("=");
     EXPECT_EQ(k.line(), "2+9.80665");
     EXPECT_EQ(k.display(), c.notation.decimal == ',' ? "11,80665" : "11.80665");

@@ -46,7 +46,7 @@ protected:
 
   QTemporaryDir folder;
   std::unique_ptr<numira::organizer::DataModule1> data;
-  CientificaPage page{nullptr, nullptr};
+  CientificaPage page{nullptr, nullptr, nullptr};
   std::vector<std::string> inserted;
   int closed = 0;
   QStringList infoCallers;

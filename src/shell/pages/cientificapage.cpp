@@ -18,10 +18,11 @@ constexpr int kClosedHeight = 123;
 constexpr int kOpenHeight = 380;
 }  // namespace
 
-CientificaPage::CientificaPage(QWidget* exchangeGroup, QWidget* memoryGroup, QWidget* parent)
+CientificaPage::CientificaPage(QWidget* exchangeGroup, QWidget* memoryGroup, QWidget* memoryList, QWidget* parent)
     : Page("Cientifica", QString::fromUtf8("Científica"), parent),
       exchangeGroup_(exchangeGroup),
-      memoryGroup_(memoryGroup) {}
+      memoryGroup_(memoryGroup),
+      memoryList_(memoryList) {}
 
 void CientificaPage::build() {
   Panelctes = new QFrame(this);
@@ -62,12 +63,19 @@ void CientificaPage::build() {
     if (onConstantsFailed) onConstantsFailed(error);
   };
 
+  // The keys and the memories side by side, the constants panel, and below
+  // it the exchange group or, while it is open, the memory list.
+  auto* top = new QHBoxLayout;
+  top->setSpacing(8);
+  top->addWidget(buildKeys(), 3);
+  if (memoryGroup_ != nullptr) top->addWidget(memoryGroup_, 2);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->addWidget(buildKeys());
+  layout->setContentsMargins(8, 6, 8, 6);
+  layout->setSpacing(6);
+  layout->addLayout(top);
   layout->addWidget(Panelctes);
-  if (memoryGroup_ != nullptr) layout->addWidget(memoryGroup_);
   if (exchangeGroup_ != nullptr) layout->addWidget(exchangeGroup_);
+  if (memoryList_ != nullptr) layout->addWidget(memoryList_, 1);
   layout->addStretch();
 
   const int page = extraPage_;
@@ -106,15 +114,15 @@ QWidget* CientificaPage::buildKeys() {
   group->setObjectName(QStringLiteral("Combinatoria"));
   group->setProperty("tag", 0);
   auto* row = new QHBoxLayout(group);
-  row->setContentsMargins(6, 4, 6, 4);
-  row->setSpacing(5);
+  row->setContentsMargins(6, 2, 6, 4);
+  row->setSpacing(4);
   for (const KeypadButton& def : buttonsOf(Pad::Combinatorics)) {
     auto* button = new QPushButton(QString::fromUtf8(def.caption), group);
     button->setObjectName(QString::fromLatin1(def.name));
     button->setProperty("keyKind", QString::fromLatin1(def.kind));
     if (def.hint != nullptr) button->setToolTip(QString::fromUtf8(def.hint));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(58, 26);
+    button->setMinimumSize(44, 24);
     row->addWidget(button);
     const KeyCommand command = def.command;
     if (command.action == KeyAction::Constants || command.action == KeyAction::Circle) {
@@ -130,7 +138,6 @@ QWidget* CientificaPage::buildKeys() {
       });
     }
   }
-  row->addStretch();
   return group;
 }
 

@@ -30,7 +30,9 @@ class CientificaPage : public Page {
 public:
   // `exchangeGroup` is the dual display's `Cajacambio`, laid out here.
   // `memoryGroup` is the memories group `GroupBox1`, laid out above it.
-  CientificaPage(QWidget* exchangeGroup, QWidget* memoryGroup, QWidget* parent = nullptr);
+  // `memoryList` the memory list, laid out below the exchange group and shown
+  // in its place.
+  CientificaPage(QWidget* exchangeGroup, QWidget* memoryGroup, QWidget* memoryList, QWidget* parent = nullptr);
 
   // The panel open (tall) or closed; kept until the page exists.
   void setConstantsOpen(bool open);
@@ -63,6 +65,7 @@ protected:
 private:
   QPointer<QWidget> exchangeGroup_;
   QPointer<QWidget> memoryGroup_;
+  QPointer<QWidget> memoryList_;
   QWidget* buildKeys();  // the group `Combinatoria`: factorials and the toggles Kte, Circ
   QAbstractButton* Kte = nullptr;
   QAbstractButton* Circ = nullptr;
