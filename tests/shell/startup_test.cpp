@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <QAbstractButton>
+
 #include "base/inifile.h"
 #include "calc/calculator.h"
 #include "shell/form1.h"
@@ -278,4 +280,27 @@ TEST(Startup, ASecondStartBringsTheWindowBack) {
   s.form->bringToFront();
   EXPECT_FALSE(s.form->isMinimized());
   EXPECT_TRUE(s.form->isVisible());
+}
+
+// The saved memories come back at start (written in expression notation by
+// either kind of run); "Salva" hands new ones to the settings written at
+// close; the history list opens at start when the settings say so.
+TEST(Startup, MemoriesAndTheHistoryListFollowTheSettings) {
+  Started s("[Inicio]\nregional=E\nlista=1\nm1=12.5\nm3=2,25\nm12=x\n");
+  EXPECT_EQ(s.calc->state().Memoria, "12,5");
+  EXPECT_EQ(s.calc->state().VLE[1], "2,25");
+  EXPECT_EQ(s.calc->state().VLE[10], "0");
+  EXPECT_TRUE(s.form->historyListOpen());
+
+  s.calc->setMemoryRow(0, "7,5");
+  auto* save = s.form->findChild<QAbstractButton*>("guardamem");
+  ASSERT_NE(save, nullptr);
+  save->click();
+  s.form->close();
+  IniFile saved;
+  ASSERT_EQ(IniFile::load(s.folder + "Numira.ini", saved), IniFile::LoadResult::Loaded);
+  EXPECT_EQ(saved.value("Inicio", "m1"), "12.5");
+  EXPECT_EQ(saved.value("Inicio", "m2"), "7.5");
+  EXPECT_EQ(saved.value("Inicio", "m3"), "2.25");
+  EXPECT_EQ(saved.value("Inicio", "lista"), "1");
 }
