@@ -146,6 +146,7 @@ private:
   void buildTitleStrip();
   void connectMenus();
   void pageBuilt(Page* page);
+  void connectMemories();  // form1memories.cpp
   void passTextsToCalculator(const QString& code);
   void GuardarClick();
   void memoriasClick(bool open);

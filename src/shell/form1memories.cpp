@@ -1,0 +1,97 @@
+// The window's memories, history and scientific-page keys: how TForm1
+// connects them to the calculator.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "base/historyfile.h"
+#include "base/paths.h"
+#include "shell/currency.h"
+#include "shell/displaypanel.h"
+#include "shell/foldpanel.h"
+#include "shell/form1.h"
+#include "shell/language.h"
+#include "shell/memorypanel.h"
+#include "shell/pagearea.h"
+#include "shell/pages/cientificapage.h"
+#include "shell/sidepanel.h"
+#include "shell/windowskin.h"
+#include "shell/windowviews.h"
+#include "widgets/guard.h"
+
+namespace numira::shell {
+
+void TForm1::connectMemories() {
+  side_->onCommand = [this](KeyCommand command) { runKey(command); };
+  side_->onKeyDown = [this] { nume7MouseDown(); };
+  side_->setStatus = [this](const QString& text) { setStatus(text); };
+  side_->onBorrarlista = [this] { guarded("BorrarlistaClick", [this] { calc_.BorrarlistaClick(); }); };
+  side_->onBotonpasa4 = [this] {
+    guarded("botonpasaClick", [this] { calc_.Botonpasa4Click(side_->caretLine()); });
+  };
+  side_->onGuardar = [this] { GuardarClick(); };
+  Imagef4->onAns = [this] { guarded("AnsClick", [this] { calc_.AnsClick(); }); };
+  memories_->onSaved = [this](const std::vector<std::string>& saved) {
+    if (onMemoriesSaved) onMemoriesSaved(saved);
+  };
+  memories_->onMemorias = [this](bool open) { memoriasClick(open); };
+  CientificaPage& scientific = *Panelext->cientifica();
+  scientific.onCommand = [this](KeyCommand command) { runKey(command); };
+  scientific.onInsertConstant = [this](const std::string& valor, const std::string& rep) {
+    guarded("insertacte", [&] { calc_.insertacte(valor, rep); });
+  };
+  // cierracte: the fold key of the constants panel comes up with it.
+  scientific.onCloseConstants = [this] {
+    Paneldespliega->Despliega3->setChecked(false);
+    views_->Despliega3Click();
+  };
+}
+
+// The hints of the keys start their history lines and name their dialogs
+// and notices; the calculator takes them as translated.
+void TForm1::passTextsToCalculator(const QString& code) {
+  static const char* const hinted[] = {"cuadrado", "cubo", "OPERAIZ", "operciento", "opeinverso", "masmenos",
+                                       "redondeo0", "M1", "Mr1", "m2", "mr2", "mc2", "guardamem", "abremem",
+                                       "factorial", "variacion", "Combinacion"};
+  for (const char* name : hinted) {
+    if (auto* control = findChild<QWidget*>(QString::fromLatin1(name)); control && !control->toolTip().isEmpty()) {
+      calc_.setKeyHint(name, control->toolTip().toStdString());
+    }
+  }
+  if (auto* label = findChild<QLabel*>(QStringLiteral("Labelvalor"))) calc_.setLabelvalor(label->text().toStdString());
+  const QString folder = skin_->programFolder();
+  calc_.setInforTexts(inforText(folder, code, QStringLiteral("button840")).toStdString(),
+                      inforText(folder, code, QStringLiteral("opediv")).toStdString());
+  // The answer label takes the hint of the Ans key.
+  if (auto* ans = findChild<QWidget*>(QStringLiteral("Ans2"))) {
+    if (auto* label = findChild<QWidget*>(QStringLiteral("Ans"))) label->setToolTip(ans->toolTip());
+  }
+}
+
+// The history saved as a text file, one line per entry.
+void TForm1::GuardarClick() {
+  const auto hint = [this](const char* name) {
+    auto* control = findChild<QWidget*>(QString::fromLatin1(name));
+    return control != nullptr ? control->toolTip() : QString();
+  };
+  const QString title = hint("Guardar") + u' ' + side_->lista()->text() + QStringLiteral("...");
+  base::saveHistory(services_, calc_.state().Memo1, title.toStdString(), base::programFolder().toStdString());
+}
+
+// While the memory list is open it takes the place of the exchange group
+// and the rounding group.
+void TForm1::memoriasClick(bool open) {
+  currency_->Cajacambio->setVisible(!open);
+  side_->groupDecimales()->setVisible(!open);
+}
+
+void TForm1::setHistoryListOpen(bool open) {
+  if (side_->lista()->isChecked() == open) return;
+  side_->lista()->setChecked(open);
+  widgets::guarded("listaClick", [this] { side_->listaClick(); });
+}
+
+bool TForm1::historyListOpen() const { return side_->lista()->isChecked(); }
+
+}  // namespace numira::shell
