@@ -33,11 +33,8 @@ int baseCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   const auto use = [](const std::string& name) {
     return name == "--notation" ? OptionUse::Value : OptionUse::Unknown;
   };
-  const auto take = [&notation](const std::string&, const std::string& value) -> std::string {
-    const auto named = notationNamed(value);
-    if (!named) return "notation must be E or A";
-    notation = *named;
-    return {};
+  const auto take = [&notation](const std::string&, const std::string& value) {
+    return takeNotation(value, notation);
   };
   if (const std::string problem = scanOptions(args, 1, use, take, texts); !problem.empty()) {
     return usage(err, problem);

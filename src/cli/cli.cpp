@@ -112,9 +112,7 @@ std::string parseOptions(const std::vector<std::string>& args, Command command, 
   };
   const auto take = [&options](const std::string& name, const std::string& value) -> std::string {
     if (name == "--notation") {
-      const auto notation = notationNamed(value);
-      if (!notation) return "notation must be E or A";
-      options.notation = *notation;
+      if (std::string problem = takeNotation(value, options.notation); !problem.empty()) return problem;
     } else if (name == "--mask") {
       options.mask = value;
     } else {

@@ -67,9 +67,7 @@ std::string parse(const std::vector<std::string>& args, std::size_t first, const
     if (name == "--end") {
       options.fromEnd = true;
     } else if (name == "--notation") {
-      const auto notation = notationNamed(value);
-      if (!notation) return "notation must be E or A";
-      options.notation = *notation;
+      if (std::string problem = takeNotation(value, options.notation); !problem.empty()) return problem;
     } else if (name == "--color") {
       options.color = value;
     } else if (name == "--note") {

@@ -49,9 +49,7 @@ std::string parseKeysOptions(const std::vector<std::string>& args, KeysOptions& 
   };
   const auto take = [&options](const std::string& name, const std::string& value) -> std::string {
     if (name == "--notation") {
-      const auto notation = notationNamed(value);
-      if (!notation) return "notation must be E or A";
-      options.notation = *notation;
+      if (std::string problem = takeNotation(value, options.notation); !problem.empty()) return problem;
     } else if (name == "--mode") {
       if (value == "calc") options.mode = calc::DisplayMode::Calculator;
       else if (value == "euro") options.mode = calc::DisplayMode::Euro;

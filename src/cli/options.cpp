@@ -43,4 +43,11 @@ std::optional<base::Notation> notationNamed(const std::string& value) {
   return std::nullopt;
 }
 
+std::string takeNotation(const std::string& value, base::Notation& notation) {
+  const auto named = notationNamed(value);
+  if (!named) return "notation must be E or A";
+  notation = *named;
+  return {};
+}
+
 }  // namespace numira::cli

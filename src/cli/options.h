@@ -24,5 +24,7 @@ std::string scanOptions(const std::vector<std::string>& args, std::size_t first,
 
 // "E" or "A" (either case); empty otherwise.
 std::optional<base::Notation> notationNamed(const std::string& value);
+// --notation's value into `notation`; the problem, empty when none.
+std::string takeNotation(const std::string& value, base::Notation& notation);
 
 }  // namespace numira::cli

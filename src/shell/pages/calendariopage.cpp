@@ -1,3 +1,4 @@
+#include "shell/pages/page.h"
 #include "calendariopage.h"
 
 #include <QAbstractItemView>
@@ -32,13 +33,6 @@ constexpr int kDayCheckMs = 30 * 1000;
 
 void guarded(const char* handler, const std::function<void()>& work) { widgets::guarded(handler, work); }
 
-template <typename T>
-T* named(T* widget, const char* name, const char* hint = nullptr) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setProperty("tag", 0);
-  if (hint) widget->setToolTip(QString::fromUtf8(hint));
-  return widget;
-}
 
 // A read-only text that shows a result; the language files name it by its
 // hint.

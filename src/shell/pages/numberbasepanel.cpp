@@ -1,3 +1,4 @@
+#include "shell/pages/page.h"
 #include "numberbasepanel.h"
 
 #include <QGridLayout>
@@ -15,13 +16,6 @@ namespace numira::shell {
 
 namespace {
 
-template <typename T>
-T* named(T* widget, const char* name, const char* hint = nullptr) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setProperty("tag", 0);
-  if (hint) widget->setToolTip(QString::fromUtf8(hint));
-  return widget;
-}
 
 QLabel* caption(QWidget* parent, const char* name, const char* text) {
   return named(new QLabel(QString::fromUtf8(text), parent), name);

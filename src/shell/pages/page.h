@@ -7,6 +7,16 @@
 
 namespace numira::shell {
 
+// Names a control of a page as its form does: objectName, tag 0 and, when
+// given, its hint.
+template <typename T>
+T* named(T* widget, const char* name, const char* hint = nullptr) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setProperty("tag", 0);
+  if (hint) widget->setToolTip(QString::fromUtf8(hint));
+  return widget;
+}
+
 // One page of numira's page control. The page exists from start-up as an
 // empty sheet carrying its name and tab caption; its controls are built the
 // first time it is shown (or when something needs them, such as the
