@@ -1,5 +1,6 @@
-#include "shell/pages/page.h"
 #include "calendariopage.h"
+
+#include "shell/pages/page.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

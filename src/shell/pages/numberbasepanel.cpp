@@ -1,5 +1,6 @@
-#include "shell/pages/page.h"
 #include "numberbasepanel.h"
+
+#include "shell/pages/page.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
