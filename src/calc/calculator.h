@@ -55,6 +55,20 @@ enum class MemoryKey { m2, mr2, mc2 };
 // The keys that factorialClick serves.
 enum class CombinatoricsKey { factorial, variacion, Combinacion };
 
+// The keys that cientifica serves (the scientific page), by control name.
+enum class ScientificKey {
+  Logar, expoe, x2, expo10, cuarta, quinta, loga10, loga2, logax, modulo, redonmenos, redonmas, truncar, frac2,
+  raiz3, raizy, Exponente, hipo, cir_peri, circ_area, esfe_area, esfe_volum,
+  multi1, multi2, multi3, multi4, multi5, Multi6, Multi7, Multi8, Multi9, multi10,
+  hexi, Bin, octal, gms, expresion, expoxy,
+};
+
+// The keys that trigonoClick serves.
+enum class TrigKey { opesen, opecos, opetan, arcosen, arcocoseno, arcotan, AnguloDeg, AnguloRad, AnguloGra };
+
+// The angle mode: the radio buttons `gradossex`, `Radianes`, `Gradoscen`.
+enum class AngleMode { Deg, Rad, Grad };
+
 // Number of rows of the memory list `VLE` ("M2" ... "M12").
 inline constexpr int kMemoryRows = 11;
 
@@ -86,6 +100,17 @@ struct CalculatorState {
   std::vector<std::string> VLE = std::vector<std::string>(kMemoryRows, "0");
   int filamemoria = 0;  // selected row of VLE: 0 for "M2"
   bool memoryOn() const { return Memoria != "0"; }  // the indicator `Modem`
+
+  // The angle modes of the scientific page; every run starts in degrees,
+  // circular. `modeg` is the mode label in `Pantae` (calculator mode only).
+  AngleMode angleMode = AngleMode::Deg;
+  bool hiperbolica = false;
+  std::string modeg = "Deg";
+  std::string modegHint = "Modo grados sexag.";
+  // Captions of the six function keys: "Sin", "Cos", "Tan", or "Sinh",
+  // "Cosh", "Tanh" in hyperbolic mode (opesen/arcosen, opecos/arcocoseno,
+  // opetan/arcotan).
+  std::string sinCaption = "Sin", cosCaption = "Cos", tanCaption = "Tan";
 
   std::string mascara;
   int decimales = kDefaultDecimales;  // selected index of `Decimales` (0 = "Complet.")
@@ -191,6 +216,14 @@ public:
   void factorialClick(CombinatoricsKey key);
   // insertacte: a constant's VALOR text (stored with ",") and its REP.
   void insertacte(const std::string& valor, const std::string& rep);
+  // ---- the scientific page
+  void cientifica(ScientificKey key);
+  void trigonoClick(TrigKey key);
+  // gradossexClick for a radio button (checking it) and for the Hyp box.
+  void gradossexClick(AngleMode mode);
+  void hiperbolicaClick(bool checked);
+  void modegClick();  // degrees -> radians -> grads -> degrees
+
   // Hints of keys whose texts the history lines and notices use, by
   // objectName (cuadrado, cubo, OPERAIZ, operciento, opeinverso, masmenos,
   // redondeo0, M1, Mr1, m2, mr2, mc2, guardamem, abremem, factorial,
@@ -288,6 +321,8 @@ private:
   void showPantap();
   void setFactor(double factor);
 
+  // "Valor x:" from the caption of `Labelvalor`: the prompt of an operand.
+  std::string operandPrompt() const;
   // The value-entry dialog through the services; the entered value, or
   // nothing when cancelled or unreadable.
   std::optional<double> entravalor(const std::string& heading, const std::string& prompt, double proposal,

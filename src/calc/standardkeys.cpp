@@ -49,6 +49,56 @@ const std::map<std::string, std::string>& defaultHints() {
       {"factorial", "Factorial"},
       {"variacion", "Variaciones"},
       {"Combinacion", "Combinaciones"},
+      // The scientific page.
+      {"Logar", "ln"},
+      {"expoe", "e^x"},
+      {"x2", "2^x"},
+      {"expo10", "10^x"},
+      {"cuarta", "^4"},
+      {"quinta", "^5"},
+      {"loga10", "log"},
+      {"loga2", "log2"},
+      {"logax", "logx"},
+      {"modulo", "|x|"},
+      {"redonmenos", "Rnd -"},
+      {"redonmas", "Rnd +"},
+      {"truncar", "Trunc"},
+      {"frac2", "Frac"},
+      {"raiz3", "cbrt"},
+      {"raizy", "root"},
+      {"Exponente", "Exp"},
+      {"hipo", "Hypo"},
+      {"cir_peri", "2*pi*r"},
+      {"circ_area", "pi*r^2"},
+      {"esfe_area", "4*pi*r^2"},
+      {"esfe_volum", "(4/3)*pi*r^3"},
+      {"multi1", "x1000000000"},
+      {"multi2", "x1000000"},
+      {"multi3", "x1000"},
+      {"multi4", "x0.001"},
+      {"multi5", "x0.000001"},
+      {"Multi6", "1000000000000"},
+      {"Multi7", "100"},
+      {"Multi8", "10"},
+      {"Multi9", "0.1"},
+      {"multi10", "0.000000001"},
+      {"hexi", "Hexadecimal"},
+      {"Bin", "Binario"},
+      {"octal", "Octal"},
+      {"gms", "Grados sexagesimales"},
+      {"expresion", "Formula/expresion"},
+      {"expoxy", "x^y"},
+      {"opesen", "sin"},
+      {"opecos", "cos"},
+      {"opetan", "tan"},
+      {"arcosen", "arcsin"},
+      {"arcocoseno", "arccos"},
+      {"arcotan", "arctan"},
+      {"AnguloDeg", "->Deg"},
+      {"AnguloRad", "->Rad"},
+      {"AnguloGra", "->Gra"},
+      {"M", "minutos"},
+      {"S", "segundos"},
   };
   return hints;
 }
@@ -162,6 +212,8 @@ static std::string promptStart(std::string caption) {
   return caption;
 }
 
+std::string Calculator::operandPrompt() const { return promptStart(labelvalor_) + " x:"; }
+
 // ---------------------------------------------------------------- one-operand keys
 
 void Calculator::BotonesEstandar(StandardKey key) {
@@ -178,7 +230,7 @@ void Calculator::BotonesEstandar(StandardKey key) {
   // the key asks for its own operand.
   if (entry_.numeronuevo && entry_.ultimaoperacion != LastKey::Equals) {
     const std::optional<double> entered =
-        entravalor(hint, promptStart(labelvalor_) + " x:", x, base::ValueFormat::Float);
+        entravalor(hint, operandPrompt(), x, base::ValueFormat::Float);
     if (!entered) return;
     x = *entered;
     entry_.operandopuesto = false;

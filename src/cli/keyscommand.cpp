@@ -156,6 +156,14 @@ Key plain(std::function<void(Calculator&)> press) {
   };
 }
 
+Key scientific(calc::ScientificKey key) {
+  return plain([key](Calculator& c) { c.cientifica(key); });
+}
+
+Key trig(calc::TrigKey key) {
+  return plain([key](Calculator& c) { c.trigonoClick(key); });
+}
+
 const std::map<std::string, Key, std::less<>>& namedKeys() {
   using calc::CombinatoricsKey;
   using calc::EntryKey;
@@ -193,6 +201,60 @@ const std::map<std::string, Key, std::less<>>& namedKeys() {
       {"factorial", plain([](Calculator& c) { c.factorialClick(CombinatoricsKey::factorial); })},
       {"variacion", plain([](Calculator& c) { c.factorialClick(CombinatoricsKey::variacion); })},
       {"combinacion", plain([](Calculator& c) { c.factorialClick(CombinatoricsKey::Combinacion); })},
+      // The scientific page: its keys, the trigonometric keys and the modes.
+      {"logar", scientific(calc::ScientificKey::Logar)},
+      {"expoe", scientific(calc::ScientificKey::expoe)},
+      {"x2", scientific(calc::ScientificKey::x2)},
+      {"expo10", scientific(calc::ScientificKey::expo10)},
+      {"cuarta", scientific(calc::ScientificKey::cuarta)},
+      {"quinta", scientific(calc::ScientificKey::quinta)},
+      {"loga10", scientific(calc::ScientificKey::loga10)},
+      {"loga2", scientific(calc::ScientificKey::loga2)},
+      {"logax", scientific(calc::ScientificKey::logax)},
+      {"modulo", scientific(calc::ScientificKey::modulo)},
+      {"redonmenos", scientific(calc::ScientificKey::redonmenos)},
+      {"redonmas", scientific(calc::ScientificKey::redonmas)},
+      {"truncar", scientific(calc::ScientificKey::truncar)},
+      {"frac2", scientific(calc::ScientificKey::frac2)},
+      {"raiz3", scientific(calc::ScientificKey::raiz3)},
+      {"raizy", scientific(calc::ScientificKey::raizy)},
+      {"exponente", scientific(calc::ScientificKey::Exponente)},
+      {"hipo", scientific(calc::ScientificKey::hipo)},
+      {"cir_peri", scientific(calc::ScientificKey::cir_peri)},
+      {"circ_area", scientific(calc::ScientificKey::circ_area)},
+      {"esfe_area", scientific(calc::ScientificKey::esfe_area)},
+      {"esfe_volum", scientific(calc::ScientificKey::esfe_volum)},
+      {"multi1", scientific(calc::ScientificKey::multi1)},
+      {"multi2", scientific(calc::ScientificKey::multi2)},
+      {"multi3", scientific(calc::ScientificKey::multi3)},
+      {"multi4", scientific(calc::ScientificKey::multi4)},
+      {"multi5", scientific(calc::ScientificKey::multi5)},
+      {"multi6", scientific(calc::ScientificKey::Multi6)},
+      {"multi7", scientific(calc::ScientificKey::Multi7)},
+      {"multi8", scientific(calc::ScientificKey::Multi8)},
+      {"multi9", scientific(calc::ScientificKey::Multi9)},
+      {"multi10", scientific(calc::ScientificKey::multi10)},
+      {"hexi", scientific(calc::ScientificKey::hexi)},
+      {"bin", scientific(calc::ScientificKey::Bin)},
+      {"octal", scientific(calc::ScientificKey::octal)},
+      {"gms", scientific(calc::ScientificKey::gms)},
+      {"expresion", scientific(calc::ScientificKey::expresion)},
+      {"expoxy", scientific(calc::ScientificKey::expoxy)},
+      {"opesen", trig(calc::TrigKey::opesen)},
+      {"opecos", trig(calc::TrigKey::opecos)},
+      {"opetan", trig(calc::TrigKey::opetan)},
+      {"arcosen", trig(calc::TrigKey::arcosen)},
+      {"arcocoseno", trig(calc::TrigKey::arcocoseno)},
+      {"arcotan", trig(calc::TrigKey::arcotan)},
+      {"angulodeg", trig(calc::TrigKey::AnguloDeg)},
+      {"angulorad", trig(calc::TrigKey::AnguloRad)},
+      {"angulogra", trig(calc::TrigKey::AnguloGra)},
+      {"gradossex", plain([](Calculator& c) { c.gradossexClick(calc::AngleMode::Deg); })},
+      {"radianes", plain([](Calculator& c) { c.gradossexClick(calc::AngleMode::Rad); })},
+      {"gradoscen", plain([](Calculator& c) { c.gradossexClick(calc::AngleMode::Grad); })},
+      // The Hyp box is a toggle: each word ticks or unticks it.
+      {"hiperbolica", plain([](Calculator& c) { c.hiperbolicaClick(!c.state().hiperbolica); })},
+      {"modeg", plain([](Calculator& c) { c.modegClick(); })},
       {"botonpasa4",
        [](Session& s) {
          const std::vector<std::string>& lines = s.calculator.state().Memo1;
