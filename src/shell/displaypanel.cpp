@@ -66,8 +66,9 @@ QFont monoFont(int points) {
   return font;
 }
 
-void setTextIfChanged(QLineEdit* edit, const QString& text) {
-  if (edit->text() != text) edit->setText(text);
+template <typename Control>
+void setTextIfChanged(Control* control, const QString& text) {
+  if (control->text() != text) control->setText(text);
 }
 
 void setStyleIfChanged(QWidget* widget, const QString& style) {
@@ -189,8 +190,17 @@ void DisplayPanel::buildDisplays() {
   Ans->setCursor(Qt::PointingHandCursor);
   Ans->installEventFilter(this);
   Ans->hide();
+  modeg = new QLabel(QStringLiteral("Deg"), Pantae);
+  modeg->setObjectName(QStringLiteral("modeg"));
+  modeg->setToolTip(QStringLiteral("Modo grados sexag."));
+  modeg->setFont(monoFont(8));
+  modeg->setStyleSheet(QStringLiteral("color: #8a3b12;"));
+  modeg->setCursor(Qt::PointingHandCursor);
+  modeg->installEventFilter(this);
+  modeg->hide();
   auto* sideRow = new QHBoxLayout;
   sideRow->setSpacing(6);
+  sideRow->addWidget(modeg);
   sideRow->addWidget(cienti);
   sideRow->addWidget(hexa);
   sideRow->addWidget(otronum, 1);  // the two-decimal form grows longest
@@ -262,6 +272,9 @@ void DisplayPanel::render() {
   const bool memoryOn = calc_.state().memoryOn();
   Modem->setVisible(side);
   Ans->setVisible(side);
+  modeg->setVisible(side);
+  setTextIfChanged(modeg, qs(calc_.state().modeg));
+  if (modeg->toolTip() != qs(calc_.state().modegHint)) modeg->setToolTip(qs(calc_.state().modegHint));
   setStyleIfChanged(Modem, memoryOn ? QStringLiteral("color: #000000; font-weight: bold;")
                                     : QStringLiteral("color: #c0c0c0;"));
   const QString modemHint = memoryOn ? QStringLiteral("Memory ON") : QStringLiteral("Memory OFF");
@@ -279,8 +292,9 @@ bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-        if (watched == Ans) {
-          if (onAns) onAns();
+        if (watched == Ans || watched == modeg) {
+          const auto& click = watched == Ans ? onAns : onModeg;
+          if (click) click();
           consumed = true;
         } else if (watched == Pantae) {
           PantaeClick();

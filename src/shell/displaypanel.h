@@ -40,8 +40,9 @@ public:
 
   void render();
 
-  // A click on the answer label `Ans`.
+  // A click on the answer label `Ans`, on the angle-mode label `modeg`.
   std::function<void()> onAns;
+  std::function<void()> onModeg;
 
   // The pixel sizes the views are computed from.
   static constexpr int kPantaeHeight = 46;
@@ -70,6 +71,7 @@ private:
   QLineEdit* Labelinf = nullptr;
   QLabel* Modem = nullptr;  // the memory indicator
   QLabel* Ans = nullptr;
+  QLabel* modeg = nullptr;  // the angle mode, calculator mode only
   QMenu* menu_ = nullptr;
 };
 

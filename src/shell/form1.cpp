@@ -360,6 +360,8 @@ bool TForm1::runKey(KeyCommand command) {
       case KeyAction::Combinatorics:
         calc_.factorialClick(static_cast<calc::CombinatoricsKey>(command.argument));
         break;
+      case KeyAction::Scientific: calc_.cientifica(static_cast<calc::ScientificKey>(command.argument)); break;
+      case KeyAction::Trig: calc_.trigonoClick(static_cast<calc::TrigKey>(command.argument)); break;
       case KeyAction::Constants:
       case KeyAction::Circle: break;  // toggles of the scientific page
       case KeyAction::FontLarge: setDisplayFont(DisplayFont::Large); break;
@@ -431,6 +433,7 @@ void TForm1::render() {
   currency_->render();
   side_->render();
   memories_->render();
+  Panelext->cientifica()->render(calc_.state());
   Panel1->setDecimalSeparator(QString::fromStdString(calc_.decimalSeparator()));
 }
 

@@ -38,6 +38,13 @@ void TForm1::connectMemories() {
   memories_->onMemorias = [this](bool open) { memoriasClick(open); };
   CientificaPage& scientific = *Panelext->cientifica();
   scientific.onCommand = [this](KeyCommand command) { runKey(command); };
+  scientific.onAngleMode = [this](calc::AngleMode mode) {
+    guarded("gradossexClick", [&] { calc_.gradossexClick(mode); });
+  };
+  scientific.onHiperbolica = [this](bool checked) {
+    guarded("gradossexClick", [&] { calc_.hiperbolicaClick(checked); });
+  };
+  Imagef4->onModeg = [this] { guarded("modegClick", [this] { calc_.modegClick(); }); };
   scientific.onInsertConstant = [this](const std::string& valor, const std::string& rep) {
     guarded("insertacte", [&] { calc_.insertacte(valor, rep); });
   };
@@ -51,9 +58,15 @@ void TForm1::connectMemories() {
 // The hints of the keys start their history lines and name their dialogs
 // and notices; the calculator takes them as translated.
 void TForm1::passTextsToCalculator(const QString& code) {
-  static const char* const hinted[] = {"cuadrado", "cubo", "OPERAIZ", "operciento", "opeinverso", "masmenos",
-                                       "redondeo0", "M1", "Mr1", "m2", "mr2", "mc2", "guardamem", "abremem",
-                                       "factorial", "variacion", "Combinacion"};
+  static const char* const hinted[] = {
+      "cuadrado",   "cubo",     "OPERAIZ",  "operciento", "opeinverso", "masmenos",   "redondeo0",  "M1",
+      "Mr1",        "m2",       "mr2",      "mc2",        "guardamem",  "abremem",    "factorial",  "variacion",
+      "Combinacion", "Logar",   "expoe",    "x2",         "expo10",     "cuarta",     "quinta",     "loga10",
+      "loga2",      "logax",    "modulo",   "redonmenos", "redonmas",   "truncar",    "frac2",      "raiz3",
+      "raizy",      "Exponente", "hipo",    "cir_peri",   "circ_area",  "esfe_area",  "esfe_volum", "multi1",
+      "multi2",     "multi3",   "multi4",   "multi5",     "Multi6",     "Multi7",     "Multi8",     "Multi9",
+      "multi10",    "hexi",     "Bin",      "octal",      "gms",        "expresion",  "expoxy",     "opesen",
+      "opecos",     "opetan",   "arcosen",  "arcocoseno", "arcotan",    "AnguloDeg",  "AnguloRad",  "AnguloGra"};
   for (const char* name : hinted) {
     if (auto* control = findChild<QWidget*>(QString::fromLatin1(name)); control && !control->toolTip().isEmpty()) {
       calc_.setKeyHint(name, control->toolTip().toStdString());

@@ -98,17 +98,76 @@ constexpr KeypadButton kStandardPad[] = {
     {"Ans2", "Ans", 3, 0, 1, "standard", {A::Ans}, true, "Último resultado"},
 };
 
-// The scientific page's keys of factorials and constants; Kte and Circ are
-// toggles of which at most one is down.
+// The scientific page's pad, nine columns; Kte and Circ are toggles of which
+// at most one is down, and the angle modes follow them on the last row.
 using CK = calc::CombinatoricsKey;
-constexpr KeypadButton kCombinatoricsPad[] = {
-    {"factorial", "n!", 0, 0, 1, "scientific", {A::Combinatorics, static_cast<int>(CK::factorial)}, false, "Factorial"},
-    {"variacion", "V n,m", 0, 1, 1, "scientific", {A::Combinatorics, static_cast<int>(CK::variacion)}, false,
-     "Variaciones"},
-    {"Combinacion", "C n,m", 0, 2, 1, "scientific", {A::Combinatorics, static_cast<int>(CK::Combinacion)}, false,
-     "Combinaciones"},
-    {"Kte", "Ktes", 0, 3, 1, "toggle", {A::Constants}, false, "Lista de constantes"},
-    {"Circ", "Circ", 0, 4, 1, "toggle", {A::Circle}, false, "Círculo y esfera"},
+using SC = calc::ScientificKey;
+using TK = calc::TrigKey;
+constexpr KeyCommand sci(SC key) { return {A::Scientific, static_cast<int>(key)}; }
+constexpr KeyCommand trig(TK key) { return {A::Trig, static_cast<int>(key)}; }
+constexpr KeyCommand comb(CK key) { return {A::Combinatorics, static_cast<int>(key)}; }
+constexpr const char* kS = "scientific";
+constexpr KeypadButton kTrigonoPad[] = {
+    {"opesen", "Sin", 0, 0, 1, kS, trig(TK::opesen), false, "sin"},
+    {"opecos", "Cos", 0, 1, 1, kS, trig(TK::opecos), false, "cos"},
+    {"opetan", "Tan", 0, 2, 1, kS, trig(TK::opetan), false, "tan"},
+    {"arcosen", "Sin⁻¹", 0, 3, 1, kS, trig(TK::arcosen), false, "arcsin"},
+    {"arcocoseno", "Cos⁻¹", 0, 4, 1, kS, trig(TK::arcocoseno), false, "arccos"},
+    {"arcotan", "Tan⁻¹", 0, 5, 1, kS, trig(TK::arcotan), false, "arctan"},
+    {"AnguloDeg", "→Deg", 0, 6, 1, kS, trig(TK::AnguloDeg), false, "->Deg"},
+    {"AnguloRad", "→Rad", 0, 7, 1, kS, trig(TK::AnguloRad), false, "->Rad"},
+    {"AnguloGra", "→Gra", 0, 8, 1, kS, trig(TK::AnguloGra), false, "->Gra"},
+    {"Logar", "Ln", 1, 0, 1, kS, sci(SC::Logar), false, "ln"},
+    {"loga10", "Log", 1, 1, 1, kS, sci(SC::loga10), false, "log"},
+    {"loga2", "Log₂", 1, 2, 1, kS, sci(SC::loga2), false, "log2"},
+    {"logax", "Logₓ", 1, 3, 1, kS, sci(SC::logax), false, "Logaritmo en base"},
+    {"expoe", "eˣ", 1, 4, 1, kS, sci(SC::expoe), false, "e^x"},
+    {"expo10", "10ˣ", 1, 5, 1, kS, sci(SC::expo10), false, "10^x"},
+    {"x2", "2ˣ", 1, 6, 1, kS, sci(SC::x2), false, "2^x"},
+    {"expoxy", "xʸ", 1, 7, 1, kS, sci(SC::expoxy), false, "x^y"},
+    {"Exponente", "Exp", 1, 8, 1, kS, sci(SC::Exponente), false, "Exponente"},
+    {"cuarta", "x⁴", 2, 0, 1, kS, sci(SC::cuarta), false, "^4"},
+    {"quinta", "x⁵", 2, 1, 1, kS, sci(SC::quinta), false, "^5"},
+    {"raiz3", "∛x", 2, 2, 1, kS, sci(SC::raiz3), false, "cbrt"},
+    {"raizy", "ʸ√x", 2, 3, 1, kS, sci(SC::raizy), false, "Raíz de grado n"},
+    {"modulo", "|x|", 2, 4, 1, kS, sci(SC::modulo), false, "|x|"},
+    {"hipo", "Hypo", 2, 5, 1, kS, sci(SC::hipo), false, "Hipotenusa"},
+    {"factorial", "n!", 2, 6, 1, kS, comb(CK::factorial), false, "Factorial"},
+    {"variacion", "V n,m", 2, 7, 1, kS, comb(CK::variacion), false, "Variaciones"},
+    {"Combinacion", "C n,m", 2, 8, 1, kS, comb(CK::Combinacion), false, "Combinaciones"},
+    {"redonmenos", "Rnd -", 3, 0, 1, kS, sci(SC::redonmenos), false, "Rnd -"},
+    {"redonmas", "Rnd +", 3, 1, 1, kS, sci(SC::redonmas), false, "Rnd +"},
+    {"truncar", "Trunc", 3, 2, 1, kS, sci(SC::truncar), false, "Trunc"},
+    {"frac2", "Frac", 3, 3, 1, kS, sci(SC::frac2), false, "Frac"},
+    {"hexi", "Hex", 3, 4, 1, kS, sci(SC::hexi), false, "Hexadecimal"},
+    {"Bin", "Bin", 3, 5, 1, kS, sci(SC::Bin), false, "Binario"},
+    {"octal", "Oct", 3, 6, 1, kS, sci(SC::octal), false, "Octal"},
+    {"gms", "º ' \"", 3, 7, 1, kS, sci(SC::gms), false, "Grados sexagesimales"},
+    {"expresion", "Expr.", 3, 8, 1, kS, sci(SC::expresion), false, "Formula/expresion"},
+    {"Kte", "Ktes", 4, 0, 1, "toggle", {A::Constants}, false, "Lista de constantes"},
+    {"Circ", "Circ", 4, 1, 1, "toggle", {A::Circle}, false, "Círculo y esfera"},
+};
+
+// The unit multipliers of page 0 of the panel under the pad.
+constexpr KeypadButton kMultipliersPad[] = {
+    {"multi1", "Giga", 0, 0, 1, kS, sci(SC::multi1), false, "x1000000000"},
+    {"multi2", "Mega", 0, 1, 1, kS, sci(SC::multi2), false, "x1000000"},
+    {"multi3", "Kilo", 0, 2, 1, kS, sci(SC::multi3), false, "x1000"},
+    {"multi4", "mili", 0, 3, 1, kS, sci(SC::multi4), false, "x0.001"},
+    {"multi5", "micro", 0, 4, 1, kS, sci(SC::multi5), false, "x0.000001"},
+    {"Multi6", "Tera", 1, 0, 1, kS, sci(SC::Multi6), false, "1000000000000"},
+    {"Multi7", "Hecto", 1, 1, 1, kS, sci(SC::Multi7), false, "100"},
+    {"Multi8", "Deca", 1, 2, 1, kS, sci(SC::Multi8), false, "10"},
+    {"Multi9", "Deci", 1, 3, 1, kS, sci(SC::Multi9), false, "0.1"},
+    {"multi10", "Nano", 1, 4, 1, kS, sci(SC::multi10), false, "0.000000001"},
+};
+
+// The circle and sphere keys of page 2 of the panel under the pad.
+constexpr KeypadButton kCirclePad[] = {
+    {"cir_peri", "2πr", 0, 0, 1, kS, sci(SC::cir_peri), false, "Perímetro del círculo 2πr"},
+    {"circ_area", "πr²", 0, 1, 1, kS, sci(SC::circ_area), false, "Área del círculo πr²"},
+    {"esfe_area", "4πr²", 0, 2, 1, kS, sci(SC::esfe_area), false, "Área de la esfera 4πr²"},
+    {"esfe_volum", "⁴⁄₃πr³", 0, 3, 1, kS, sci(SC::esfe_volum), false, "Volumen de la esfera (4/3)πr³"},
 };
 
 }  // namespace
@@ -120,13 +179,15 @@ std::span<const KeypadButton> buttonsOf(Pad pad) {
     case Pad::Main: return kMainPad;
     case Pad::Scientific: return kScientificPad;
     case Pad::Standard: return kStandardPad;
-    case Pad::Combinatorics: return kCombinatoricsPad;
+    case Pad::Trigono: return kTrigonoPad;
+    case Pad::Multipliers: return kMultipliersPad;
+    case Pad::Circle: return kCirclePad;
   }
   return {};
 }
 
 const KeypadButton* buttonNamed(QStringView objectName) {
-  for (Pad pad : {Pad::Main, Pad::Scientific, Pad::Standard, Pad::Combinatorics}) {
+  for (Pad pad : {Pad::Main, Pad::Scientific, Pad::Standard, Pad::Trigono, Pad::Multipliers, Pad::Circle}) {
     for (const KeypadButton& button : buttonsOf(pad)) {
       if (objectName == QLatin1String(button.name)) return &button;
     }

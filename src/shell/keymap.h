@@ -20,6 +20,8 @@ enum class KeyAction {
   MemoryStore, MemoryRecall, Ans,                 // M1, Mr1, Ans2
   Combinatorics,                                  // n!, V, C: calc::CombinatoricsKey as argument
   Constants, Circle,                              // the toggles Kte and Circ of the scientific page
+  Scientific,                                     // a key of the scientific page: calc::ScientificKey
+  Trig,                                           // a trigonometric key: calc::TrigKey
   FontLarge, FontMedium, FontSmall,               // display fonts
   ModeLocal, ModeEuro, ModeCalculator,            // display modes
   ViewStandard, ViewExtended, ViewCompact, ViewIconized, StayOnTop,
@@ -48,9 +50,11 @@ struct KeyBinding {
 };
 
 // The grids of buttons: the keypad ("teclado"), the scientific row above it
-// ("trigono") and the standard keys of the side column.
-// The scientific page's keys of factorials and constants ("Combinatoria").
-enum class Pad { Main, Scientific, Standard, Combinatorics };
+// ("Panelparentesis": brackets, π, e) and the standard keys of the side column.
+// The scientific page's pad (`trigono`: functions, trigonometry,
+// factorials, the toggles Kte and Circ), its unit multipliers (`GroupBox3`)
+// and circle and sphere keys (`GroupBox2`).
+enum class Pad { Main, Scientific, Standard, Trigono, Multipliers, Circle };
 
 struct KeypadButton {
   const char* name;     // objectName

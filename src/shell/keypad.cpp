@@ -36,7 +36,7 @@ Keypad::Keypad(QWidget* parent) : frame::SkinSurface(parent) {
   installEventFilter(this);  // keeps Imagef0 the size of the panel
 
   trigono = new QGroupBox(this);
-  trigono->setObjectName(QStringLiteral("trigono"));
+  trigono->setObjectName(QStringLiteral("Panelparentesis"));
   fill(trigono, Pad::Scientific, kKeyHeight - 6);
 
   teclado = new QWidget(this);

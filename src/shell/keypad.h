@@ -12,7 +12,7 @@ class QPushButton;
 namespace numira::shell {
 
 // The keypad panel `Panel1`: its picture `Imagef0` under the keys, the
-// scientific row `trigono` above the keypad `teclado`, and beside them a
+// row `Panelparentesis` (brackets, π, e) above the keypad `teclado`, and beside them a
 // side column the window fills (mode keys, history, rounding). The keys
 // come from the key map; a click reports the key's command.
 class Keypad : public frame::SkinSurface {

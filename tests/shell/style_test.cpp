@@ -27,7 +27,8 @@ TEST(Style, SheetsLoadFromTheResourcesAndStyleTheKeys) {
   const Case cases[] = {
       {"numira digit", numiraStyleSheet(), "Panel1", "digit", 14, false},
       {"numira function", numiraStyleSheet(), "Panel1", "function", 14, true},
-      {"numira scientific", numiraStyleSheet(), "trigono", "scientific", 12, false},
+      {"numira brackets", numiraStyleSheet(), "Panelparentesis", "scientific", 12, false},
+      {"numira scientific page", numiraStyleSheet(), "trigono", "scientific", 9, false},
       {"currency keys", currencyKeysStyleSheet(), "Panelconver", "", 10, false},
       {"currency indicator", currencyIndicatorStyleSheet(), "indicador", "", 8, false},
   };

@@ -4,11 +4,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "shell/pages/constantspanel.h"
+#include "shell/pages/scientificpad.h"
 #include "widgets/guard.h"
 
 namespace numira::shell {
@@ -35,13 +37,31 @@ void CientificaPage::build() {
   Pageextra->setProperty("tag", 0);
   // Tab0 and Tab2 are sheets that later keys fill (launcher and
   // multipliers; circle and sphere keys).
+  const auto forward = [this](KeyCommand command) {
+    if (onCommand) onCommand(command);
+  };
   Tab0 = new QWidget(Pageextra);
   Tab0->setObjectName(QStringLiteral("Tab0"));
   Tab0->setProperty("tag", 0);
+  {
+    // The unit multipliers; the module launcher joins them later.
+    auto* sheet = new QHBoxLayout(Tab0);
+    sheet->setContentsMargins(2, 2, 2, 2);
+    sheet->addWidget(makeKeyGroup(Tab0, Pad::Multipliers, "GroupBox3", QStringLiteral("Multiplicadores"), forward));
+    sheet->addStretch();
+  }
   Tab1 = new ConstantsPanel(Pageextra);
   Tab2 = new QWidget(Pageextra);
   Tab2->setObjectName(QStringLiteral("Tab2"));
   Tab2->setProperty("tag", 0);
+  {
+    auto* sheet = new QHBoxLayout(Tab2);
+    sheet->setContentsMargins(2, 2, 2, 2);
+    sheet->addWidget(
+        makeKeyGroup(Tab2, Pad::Circle, "GroupBox2", QString::fromUtf8("Círculo y esfera"), forward), 0,
+        Qt::AlignTop);
+    sheet->addStretch();
+  }
   for (QWidget* sheet : {Tab0, static_cast<QWidget*>(Tab1), Tab2}) Pageextra->addWidget(sheet);
 
   auto* panel = new QVBoxLayout(Panelctes);
@@ -63,20 +83,42 @@ void CientificaPage::build() {
     if (onConstantsFailed) onConstantsFailed(error);
   };
 
-  // The keys and the memories side by side, the constants panel, and below
-  // it the exchange group or, while it is open, the memory list.
-  auto* top = new QHBoxLayout;
-  top->setSpacing(8);
-  top->addWidget(buildKeys(), 3);
-  if (memoryGroup_ != nullptr) top->addWidget(memoryGroup_, 2);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 6, 8, 6);
-  layout->setSpacing(6);
-  layout->addLayout(top);
-  layout->addWidget(Panelctes);
-  if (exchangeGroup_ != nullptr) layout->addWidget(exchangeGroup_);
+  // The pad, the panel under it, the memories and below them the exchange
+  // group or, while it is open, the memory list. The page scrolls when they
+  // are taller than the page area.
+  pad_ = new ScientificPad(this);
+  pad_->onCommand = forward;
+  pad_->onToggle = [this](int page, bool down) {
+    widgets::guarded("constantes", [&] { showExtraPage(down ? page : 0); });
+  };
+  pad_->onAngleMode = [this](calc::AngleMode mode) {
+    if (onAngleMode) onAngleMode(mode);
+  };
+  pad_->onHiperbolica = [this](bool checked) {
+    if (onHiperbolica) onHiperbolica(checked);
+  };
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("Cientificascroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget(scroll);
+  content->setObjectName(QStringLiteral("Cientificacontenido"));
+  content->setAutoFillBackground(false);
+  scroll->viewport()->setAutoFillBackground(false);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(5);
+  for (QWidget* part : {static_cast<QWidget*>(pad_), static_cast<QWidget*>(Panelctes), memoryGroup_.data(),
+                        exchangeGroup_.data()}) {
+    if (part != nullptr) layout->addWidget(part);
+  }
   if (memoryList_ != nullptr) layout->addWidget(memoryList_, 1);
   layout->addStretch();
+  scroll->setWidget(content);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroll);
 
   const int page = extraPage_;
   extraPage_ = 0;
@@ -105,40 +147,14 @@ void CientificaPage::showExtraPage(int page) {
   Pageextra->setCurrentIndex(page);
   // The toggles follow the page shown: Kte down on the list, Circ on the
   // circle keys, at most one of them.
-  if (Kte != nullptr) Kte->setChecked(page == 1);
-  if (Circ != nullptr) Circ->setChecked(page == 2);
+  if (pad_ != nullptr) {
+    pad_->kte()->setChecked(page == 1);
+    pad_->circ()->setChecked(page == 2);
+  }
 }
 
-QWidget* CientificaPage::buildKeys() {
-  auto* group = new QGroupBox(QString::fromUtf8("Científica "), this);
-  group->setObjectName(QStringLiteral("Combinatoria"));
-  group->setProperty("tag", 0);
-  auto* row = new QHBoxLayout(group);
-  row->setContentsMargins(6, 2, 6, 4);
-  row->setSpacing(4);
-  for (const KeypadButton& def : buttonsOf(Pad::Combinatorics)) {
-    auto* button = new QPushButton(QString::fromUtf8(def.caption), group);
-    button->setObjectName(QString::fromLatin1(def.name));
-    button->setProperty("keyKind", QString::fromLatin1(def.kind));
-    if (def.hint != nullptr) button->setToolTip(QString::fromUtf8(def.hint));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(44, 24);
-    row->addWidget(button);
-    const KeyCommand command = def.command;
-    if (command.action == KeyAction::Constants || command.action == KeyAction::Circle) {
-      button->setCheckable(true);
-      (command.action == KeyAction::Constants ? Kte : Circ) = button;
-      const int page = command.action == KeyAction::Constants ? 1 : 2;
-      connect(button, &QPushButton::clicked, this, [this, page](bool down) {
-        widgets::guarded("constantes", [&] { showExtraPage(down ? page : 0); });
-      });
-    } else {
-      connect(button, &QPushButton::clicked, this, [this, command] {
-        if (onCommand) onCommand(command);
-      });
-    }
-  }
-  return group;
+void CientificaPage::render(const calc::CalculatorState& state) {
+  if (pad_ != nullptr) pad_->render(state);
 }
 
 }  // namespace numira::shell

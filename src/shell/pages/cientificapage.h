@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "calc/calculator.h"
 #include "shell/keymap.h"
 #include "shell/pages/page.h"
 
@@ -19,6 +20,7 @@ class Table;
 namespace numira::shell {
 
 class ConstantsPanel;
+class ScientificPad;
 
 // The page "Científica": the panel `Panelctes` under the pad, which the
 // fold key `Despliega3` makes tall or short, holding the stack `Pageextra`
@@ -52,8 +54,13 @@ public:
   std::function<void(const std::string& valor, const std::string& rep)> onInsertConstant;
   // `cierracte`, after the panel is back on page 0.
   std::function<void()> onCloseConstants;
-  // A key of the factorial row (n!, V n,m, C n,m) was clicked.
+  // A key of the pad or of the panel under it was clicked.
   std::function<void(KeyCommand)> onCommand;
+  // An angle-mode radio button was checked, the Hyp box clicked.
+  std::function<void(calc::AngleMode)> onAngleMode;
+  std::function<void(bool checked)> onHiperbolica;
+  // Shows the calculator's angle modes and the function keys' captions.
+  void render(const calc::CalculatorState& state);
   // `inforcte`: the information notice of the calling key.
   std::function<void(const QString& caller)> showInfo;
   // The constants table could not be read.
@@ -66,9 +73,7 @@ private:
   QPointer<QWidget> exchangeGroup_;
   QPointer<QWidget> memoryGroup_;
   QPointer<QWidget> memoryList_;
-  QWidget* buildKeys();  // the group `Combinatoria`: factorials and the toggles Kte, Circ
-  QAbstractButton* Kte = nullptr;
-  QAbstractButton* Circ = nullptr;
+  ScientificPad* pad_ = nullptr;
   QFrame* Panelctes = nullptr;
   QStackedWidget* Pageextra = nullptr;
   QWidget* Tab0 = nullptr;
