@@ -112,6 +112,8 @@ TEST(TrigonometricKeys, CircularFunctionsInEachAngleMode) {
       {"30 sin", "0.5", "sin 30", {}, Deg, false},
       {"90 cos", "0", "cos 90", {}, Deg, false},
       {"180 sin", "0", "sin 180", {}, Deg, false},
+      {"-180 sin", "0", "sin -180", {}, Deg, false},
+      {"270 cos", "0", "cos 270", {}, Deg, false},
       {"45 tan", "1", "tan 45", {}, Deg, false},
       {"-30 sin", "-0.5", "sin -30", {}, Deg, false},
       {"0.5 asin", "30", "arcsin 0.5", {}, Deg, false},
