@@ -181,6 +181,8 @@ Outcome compute(TrigKey key, double x, AngleMode mode, bool hyperbolicMode) {
   if (const std::optional<AngleMode> target = conversionTarget(key)) {
     Outcome converted{round14(x)};
     if (*target != mode) {
+      // In extended precision: an angle near the double limit still
+      // converts, and a result beyond it goes to the extended form.
       converted.value = base::checkedDiv(base::checkedMul(x, halfTurn(*target)), halfTurn(mode));
     }
     converted.checks = target;
