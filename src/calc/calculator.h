@@ -342,6 +342,15 @@ private:
   // The side displays of a value written into a display unformatted.
   void refreshSides(const std::string& text);
 
+  // The angle-mode controls (trigkeys.cpp). checkAngleMode is a radio
+  // button checked: the mode label takes its caption and hint and the Hyp box
+  // is cleared. setHyperbolic is the Hyp box set: the label and the captions
+  // of the six function keys follow it. Neither tells the window.
+  void checkAngleMode(AngleMode mode);
+  void setHyperbolic(bool checked);
+  // The hint a language file gave a control, empty when it gave none.
+  std::string givenHint(const std::string& name) const;
+
   CalculatorState state_;
   EntryState entry_;
   std::map<std::string, std::string> hints_;

@@ -171,6 +171,37 @@ TEST(Cli, Keys) {
   }
 }
 
+// The key words of the trigonometric keys and the angle modes.
+TEST(Cli, TrigonometricKeyWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"keys", "30", "opesen"}, "0.5\n\n0\n0\nsin 30\n", ""},
+      {{"keys", "radianes", "1", "angulodeg", "60", "opecos"}, "0.5\n\n0\n0\n->Deg 1\ncos 60\n", ""},
+      {{"keys", "modeg", "modeg", "100", "opesen"}, "1\n\n0\n0\nsin 100\n", ""},
+      {{"keys", "gradoscen", "1", "arcotan"}, "50\n\n0\n0\narctan 1\n", ""},
+      {{"keys", "hiperbolica", "1", "opetan"}, "0.761594155956\n\n0\n0\ntan 1\n", ""},
+      {{"keys", "hiperbolica", "hiperbolica", "1", "arcotan"}, "45\n\n0\n0\narctan 1\n", ""},
+      {{"keys", "hiperbolica", "710", "opesen"}, "710\n\n0\n0\nsin 710\n", "notice: Valor muy grande\n"},
+      {{"keys", "2", "arcocoseno"}, "2\n\n0\n0\narccos 2\n", "notice: El valor debe estar entre -1 y +1, listo\n"},
+      {{"keys", "90", "opetan"}, "90\n\n0\n0\ntan 90\n", "notice: Tangente no definida\n"},
+      {{"keys", "5", "+", "--answer", "30", "opesen", "="}, "5.5\n5+0.5\n0\n0\nsin 30\n5+0.5\n5.5\n",
+       "dialog: sin | Valor x: | 5\n"},
+      {{"keys", "5", "+", "--cancel", "arcosen"}, "5\n5+\n0\n0\n", "dialog: arcsin | Valor x: | 5\n"},
+      {{"keys", "--mode", "euro", "90", "angulogra"}, "100\n\n0\n0\nModo calculadora autom\u00e1tico\n->Gra 90\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " ... " + c.args.back());
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
 // The key words of the standard keys, memories, history and factorials,
 // with dialogs answered from the queue.
 TEST(Cli, KeyWords) {
