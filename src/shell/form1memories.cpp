@@ -66,7 +66,8 @@ void TForm1::passTextsToCalculator(const QString& code) {
       "raizy",      "Exponente", "hipo",    "cir_peri",   "circ_area",  "esfe_area",  "esfe_volum", "multi1",
       "multi2",     "multi3",   "multi4",   "multi5",     "Multi6",     "Multi7",     "Multi8",     "Multi9",
       "multi10",    "hexi",     "Bin",      "octal",      "gms",        "expresion",  "expoxy",     "opesen",
-      "opecos",     "opetan",   "arcosen",  "arcocoseno", "arcotan",    "AnguloDeg",  "AnguloRad",  "AnguloGra"};
+      "opecos",     "opetan",   "arcosen",  "arcocoseno", "arcotan",    "AnguloDeg",  "AnguloRad",  "AnguloGra",
+      "gradossex",  "Radianes", "Gradoscen"};
   for (const char* name : hinted) {
     if (auto* control = findChild<QWidget*>(QString::fromLatin1(name)); control && !control->toolTip().isEmpty()) {
       calc_.setKeyHint(name, control->toolTip().toStdString());

@@ -204,3 +204,42 @@ TEST_F(MemoryWindowTest, ConstantsAndFactorialsFromTheScientificPage) {
 
 }  // namespace
 }  // namespace numira::shell
+
+namespace numira::shell {
+namespace {
+
+// The scientific page's pad forwards its keys and renders the angle modes.
+TEST_F(MemoryWindowTest, TheScientificPadAndItsAngleModes) {
+  struct Case {
+    const char* typed;
+    const char* key;
+    const char* pantae;
+  };
+  const Case cases[] = {{"100", "loga10", "2"}, {"30", "opesen", "0,5"}, {"2", "Multi7", "200"},
+                        {"3", "cir_peri", "18,8495559215388"}};
+  click({"Circ"});  // the circle keys are on page 2 of the panel
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    click({"cancelar"});
+    type(c.typed);
+    click({c.key});
+    EXPECT_EQ(text("Pantae"), c.pantae);
+  }
+  auto* modeg = control<QLabel>("modeg");
+  EXPECT_EQ(modeg->text(), "Deg");
+  click({"Radianes"});
+  EXPECT_EQ(modeg->text(), "Rad");
+  click({"hiperbolica"});
+  EXPECT_EQ(modeg->text(), "Hyp");
+  EXPECT_EQ(control<QAbstractButton>("opesen")->text(), "Sinh");
+  EXPECT_EQ(control<QAbstractButton>("arcotan")->text(), QString::fromUtf8("Tanh⁻¹"));
+  click({"Gradoscen"});
+  EXPECT_FALSE(control<QAbstractButton>("hiperbolica")->isChecked());
+  EXPECT_EQ(control<QAbstractButton>("opesen")->text(), "Sin");
+  QTest::mouseClick(modeg, Qt::LeftButton);
+  EXPECT_EQ(modeg->text(), "Deg");
+  EXPECT_TRUE(control<QAbstractButton>("gradossex")->isChecked());
+}
+
+}  // namespace
+}  // namespace numira::shell
