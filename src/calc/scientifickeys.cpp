@@ -132,15 +132,16 @@ void Calculator::cientifica(ScientificKey key) {
   // The operand is the euro/calculator display, read before the switch to
   // calculator mode. A text that is no number (an extended value shown by
   // the fallback) gives the key nothing to work on.
-  const std::optional<double> read =
-      state_.Pantae.empty() ? std::optional<double>(0.0) : displayValue(state_.Pantae);
-  if (!read) {
+  std::optional<double> read = displayValue(state_.Pantae);
+  if (!state_.Pantae.empty() && !read) {
     services_.beep();
     return;
   }
-  double x = *read;
-
   if (!state_.calculatorMode()) pasaacalculadora();
+  // The euro display is empty while a local amount is being typed; the
+  // switch has just brought that amount over, and it is the operand.
+  if (!read) read = state_.Pantae.empty() ? 0.0 : displayValue(state_.Pantae).value_or(0.0);
+  double x = *read;
   takeBackLine();
   if (entry_.ultimaoperacion == LastKey::Cancel) setLabelinf({});
 
@@ -191,7 +192,9 @@ void Calculator::cientifica(ScientificKey key) {
         if (x <= 0) {
           services_.notice(kNotPositive);
         } else {
-          r = key == ScientificKey::Logar ? std::log(lx) : key == ScientificKey::loga10 ? std::log10(lx) : std::log2(lx);
+          r = key == ScientificKey::Logar    ? std::log(lx)
+              : key == ScientificKey::loga10 ? std::log10(lx)
+                                             : std::log2(lx);
         }
         break;
       case ScientificKey::expoe: r = base::checkResult(std::exp(lx)); break;

@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"0 modulo", {}, "0", {}, {}},
         // Circle and sphere, unit multipliers.
         Sequence{"1 cir_peri", {}, "6,28318530717959", {}, {}}, Sequence{"2 circ_area", {}, "12,5663706143592", {}, {}},
-        Sequence{"1 esfe_area", {}, "12,5663706143592", {}, {}}, Sequence{"3 esfe_volum", {}, "113,097335529233", {}, {}},
+        Sequence{"1 esfe_area", {}, "12,5663706143592", {}, {}},
+        Sequence{"3 esfe_volum", {}, "113,097335529233", {}, {}},
         Sequence{"2 multi3", {}, "2000", {}, {}}, Sequence{"2 multi4", {}, "0,002", {}, {}},
         Sequence{"2 Multi7", {}, "200", {}, {}}, Sequence{"2 Multi8", {}, "20", {}, {}},
         Sequence{"2 Multi9", {}, "0,2", {}, {}}, Sequence{"2 Multi6", {}, "2,0000000E+012", {}, {}},
@@ -168,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"9 + loga10", {"abc"}, "9", {}, {kNoCalc}},
         // Results beyond 1e301 go to the extended fallback; beyond the
         // extended range the key faults and shows its operand.
-        Sequence{"10 Exponente", {"300"}, "1,0000000E+301", {}, {}}, Sequence{"100 Exponente", {"300"}, "1E302", {}, {}},
+        Sequence{"10 Exponente", {"300"}, "1,0000000E+301", {}, {}},
+        Sequence{"100 Exponente", {"300"}, "1E302", {}, {}},
         Sequence{"400 expo10", {}, "1E400", {}, {}}, Sequence{"1000 x2", {}, "1,07150860718627E301", {}, {}},
         Sequence{"800 expoe", {}, "2,72637457211257E347", {}, {}},
         Sequence{"20000 expo10", {}, "20000", {}, {kNoCalc}},
@@ -276,6 +278,21 @@ TEST(ScientificKeys, CancelKeepsOnlyTheModeSwitchAndTheEmptiedLine) {
   EXPECT_EQ(calc.state().Pantae, "8");
   EXPECT_FALSE(calc.entry().numeronuevo);
   EXPECT_EQ(calc.state().Memo1.back(), "Modo calculadora automático");
+}
+
+// Outside calculator mode the key switches to it; a local amount being
+// typed (the euro display empty meanwhile) is the operand.
+TEST(ScientificKeys, LocalAmountBeingTypedIsTheOperand) {
+  numira::testing::FakeServices services;
+  Calculator calc(Notation::european(), services);
+  calc.operarClick('=');
+  calc.pesetasClick();
+  for (const EntryKey digit : {EntryKey::D1, EntryKey::D0, EntryKey::D0}) calc.numeClick(digit);
+  ASSERT_EQ(calc.state().Pantae, "");
+  calc.cientifica(ScientificKey::loga10);
+  EXPECT_EQ(calc.mode(), DisplayMode::Calculator);
+  EXPECT_EQ(calc.state().Pantae, "2");
+  EXPECT_EQ(calc.state().Memo1.back(), "log 100");
 }
 
 // The formula key leaves the entry state as "=" does.
