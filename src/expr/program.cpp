@@ -61,8 +61,10 @@ long double function1(Function f, long double x) {
     case Function::Cos: return std::fabs(x) >= kTwo63 ? 0 : std::cos(x);
     case Function::Tan: return base::checkResult(std::tan(x));
     case Function::Arctan: return std::atan(x);
-    case Function::Sinh: return base::checkResult((std::exp(x) - std::exp(-x)) / 2);
-    case Function::Cosh: return base::checkResult((std::exp(x) + std::exp(-x)) / 2);
+    // The library's extended functions rather than differences of
+    // exponentials, which lose every digit of SINH near 0.
+    case Function::Sinh: return base::checkResult(std::sinh(x));
+    case Function::Cosh: return base::checkResult(std::cosh(x));
     case Function::Exp: return base::checkResult(std::exp(x));
     case Function::Ln:
       if (x == 0) raise(Fault::DivisionByZero);
@@ -76,9 +78,11 @@ long double function1(Function f, long double x) {
     case Function::Sign: return x < 0 ? -1 : (x > 0 ? 1 : 0);
     case Function::Zero: return x == 0 ? 0 : 1;
     case Function::Ph: {
-      const double q = base::toDouble(x / 0.6366197723675814);
-      const std::int64_t whole = base::roundToInt64(q);
-      return (static_cast<long double>(q) - static_cast<long double>(whole)) * 6.283185307179586;
+      // Rounded in floating point, halves to even (the default rounding
+      // mode): a q beyond 2^63 is whole already and gives 0, where an
+      // integer conversion would fault.
+      const long double q = base::toDouble(x / 0.6366197723675814);
+      return (q - std::nearbyint(q)) * 6.283185307179586;
     }
     case Function::Rnd:
       return static_cast<long double>(base::truncToInt64(x)) * base::randomDraw();

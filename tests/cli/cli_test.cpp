@@ -202,6 +202,36 @@ TEST(Cli, TrigonometricKeyWords) {
   }
 }
 
+// The words of the scientific page, with their dialogs answered from the
+// queue and echoed.
+TEST(Cli, ScientificKeyWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"keys", "100", "loga10"}, "2\n\n0\n0\nlog 100\n", ""},
+      {{"keys", "81", "logax", "--answer", "3"}, "4\n\n0\n0\nlogx 81\n", "dialog: logx | Base del logaritmo: | 10\n"},
+      {{"keys", "hexi", "--answer", "ff"}, "255\n0\n0\n0\nHexadecimal 0\n",
+       "dialog: Hexadecimal | Valor sistema Hexadecimal (0-F):  | 0\n"},
+      {{"keys", "9", "bin", "--answer", "102"}, "9\n\n0\n0\nBinario 9\n",
+       "dialog: Binario | Valor sistema Binario (0-1): | 1001\n"
+       "message: Error en el formato\n"},
+      {{"keys", "7", "expresion", "--answer", "2*3", "="}, "6\n2*3\n0\n0\n2*3\nFormula/expresion 6\n6\n",
+       "dialog: Formula/expresion: | Ex: sqr(2) + sqrt(2^3+9) | \n"},
+      {{"keys", "5", "+", "--cancel", "raizy"}, "5\n5+\n0\n0\n", "dialog: root | Valor x: | 5\n"},
+      {{"keys", "400", "expo10"}, "1E400\n\n0\n0\n10^x 400\nExtended value - valor muy grande\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " ... " + c.args.back());
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
 // The key words of the standard keys, memories, history and factorials,
 // with dialogs answered from the queue.
 TEST(Cli, KeyWords) {

@@ -173,6 +173,35 @@ TEST(TParser, CompileErrors) {
   }
 }
 
+// Near 0 a difference of exponentials keeps only a few digits of SINH;
+// far out PH rounds in floating point, where a whole quotient gives 0.
+TEST(TParser, FunctionsKeepTheirPrecisionAtTheEdges) {
+  struct Case {
+    std::string text;
+    long double expected;
+  };
+  const Case cases[] = {
+      {"sinh(1E-10)", 1e-10L},
+      {"sinh(-1E-300)", -1e-300L},
+      {"sinh(1E-5)", 1.0000000000166668e-5L},
+      {"cosh(1E-10)", 1},
+      {"sinh(1)", 1.1752011936438014L},
+      {"cosh(-2)", 3.7621956910836314L},
+      {"sinh(700)", 5.0711602736750225e303L},
+      {"ph(1E300)", 0},
+      {"ph(-1E300)", 0},
+      {"ph(1E19)", 0},
+      {"ph(1E308)", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Outcome out = evaluate(c.text);
+    ASSERT_TRUE(out.value.has_value()) << out.error;
+    const double expected = static_cast<double>(c.expected);
+    EXPECT_NEAR(static_cast<double>(*out.value), expected, 4e-16 * std::fabs(expected));
+  }
+}
+
 TEST(TParser, EvaluationFaults) {
   struct Case {
     std::string text;
@@ -193,7 +222,7 @@ TEST(TParser, EvaluationFaults) {
       {"-9223372036854775808DIV-1", Fault::Overflow},
       {"-9223372036854775808MOD-1", Fault::Overflow},
       {"rnd(1E300)", Fault::InvalidOperation},
-      {"ph(1E300)", Fault::InvalidOperation},
+      {"ph(1.5E308)", Fault::Overflow},  // the quotient leaves the double range
       {"1E308*10", Fault::Overflow},
       {"exp(1000)", Fault::Overflow},
       {"10^400", Fault::Overflow},
