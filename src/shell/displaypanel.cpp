@@ -170,7 +170,7 @@ void DisplayPanel::buildDisplays() {
     side->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     side->setFont(monoFont(8));
     side->setStyleSheet(QStringLiteral("background: transparent; color: #4b5866;"));
-    side->setMinimumWidth(side->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 13);
+    side->setMinimumWidth(side->fontMetrics().horizontalAdvance(QLatin1Char(u'0')) * 11);
     side->hide();
     return side;
   };
@@ -199,7 +199,7 @@ void DisplayPanel::buildDisplays() {
   modeg->installEventFilter(this);
   modeg->hide();
   auto* sideRow = new QHBoxLayout;
-  sideRow->setSpacing(6);
+  sideRow->setSpacing(5);
   sideRow->addWidget(modeg);
   sideRow->addWidget(cienti);
   sideRow->addWidget(hexa);
