@@ -1,7 +1,5 @@
 #include "calendariopage.h"
 
-#include "shell/pages/page.h"
-
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -18,6 +16,7 @@
 
 #include "base/services.h"
 #include "dates/dayclock.h"
+#include "shell/pages/page.h"
 #include "widgets/guard.h"
 #include "widgets/updown.h"
 

@@ -1,7 +1,5 @@
 #include "numberbasepanel.h"
 
-#include "shell/pages/page.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +8,7 @@
 
 #include "calc/calculator.h"
 #include "calc/numberbases.h"
+#include "shell/pages/page.h"
 #include "widgets/glyphs.h"
 #include "widgets/guard.h"
 
