@@ -29,6 +29,7 @@
 #include "shell/pages/cientificapage.h"
 #include "shell/pages/fechaspage.h"
 #include "shell/pages/page.h"
+#include "shell/pages/tabcupage.h"
 #include "shell/sidepanel.h"
 #include "shell/style.h"
 #include "shell/toolstrip.h"
@@ -282,6 +283,7 @@ void TForm1::connectMenus() {
   connect(fold->Despliega2, &QToolButton::clicked, this, [this] { views_->Despliega2Click(); });
   connect(fold->Despliega3, &QToolButton::clicked, this, [this] { views_->Despliega3Click(); });
   connect(fold->SpeedButtonSI, &QToolButton::clicked, this, [this] { views_->SpeedButtonSIClick(); });
+  Panelext->tabcu()->onSpeedButtonSI = [this] { views_->SpeedButtonSIClick(); };
 }
 
 std::vector<LanguageHook> TForm1::languageHooks() {
@@ -297,6 +299,7 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     const ModelTexts model = modelTexts(file);
     calc_.setModeTexts(model.modo.toStdString(), model.modoCalc.toStdString());
     side_->setCompleteItem(model.completo);
+    Panelext->tabcu()->setTexts(magnitudeTexts(file));
     for (auto* bar : findChildren<widgets::TabBar*>()) bar->refreshCaptions();
     ToolBar1->fitMenuBar();
     // Texts the calculator writes itself follow the translated controls:
@@ -313,6 +316,8 @@ std::vector<LanguageHook> TForm1::languageHooks() {
 void TForm1::setExchangeTable(table::Table& cambios) { currency_->setTable(cambios); }
 
 CientificaPage& TForm1::cientifica() const { return *Panelext->cientifica(); }
+
+TabcuPage& TForm1::tabcu() const { return *Panelext->tabcu(); }
 
 void TForm1::registerNumericBox(QWidget* box, bool keepsDot) { keys_->registerNumericBox(box, keepsDot); }
 

@@ -41,6 +41,7 @@ class Keypad;
 class Page;
 class PageArea;
 class CientificaPage;
+class TabcuPage;
 class SidePanel;
 class ToolStrip;
 class WindowSkin;
@@ -72,6 +73,8 @@ public:
   void setExchangeTable(table::Table& cambios);
   // The scientific page (constants list, extra panel).
   CientificaPage& cientifica() const;
+  // The universal converter page "C. Univ.".
+  TabcuPage& tabcu() const;
 
   // Builds every page not built yet (the language template needs them all).
   void buildAllPages();

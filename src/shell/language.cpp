@@ -314,6 +314,22 @@ std::array<QStringList, 5> siMultipleLists(const SiWords& w) {
   return lists;
 }
 
+convert::UniversalConverter::Texts magnitudeTexts(const base::IniFile& file) {
+  convert::UniversalConverter::Texts texts = convert::UniversalConverter::defaultTexts();
+  const QString section = QStringLiteral("MAGNITUDES");
+  const auto read = [&file](const QString& in, const std::string& key, std::string& text) {
+    text = file.value(in, QString::fromStdString(key), QString::fromStdString(text)).toStdString();
+  };
+  const std::vector<std::string>& captionKeys = convert::UniversalConverter::captionKeys();
+  const std::vector<std::string>& descriptionKeys = convert::UniversalConverter::descriptionKeys();
+  for (std::size_t k = 0; k < texts.captions.size() && k < captionKeys.size(); ++k) {
+    read(section, captionKeys[k], texts.captions[k]);
+    read(section, descriptionKeys[k], texts.descriptions[k]);
+  }
+  read(kCaptions, "Staticvalor", texts.valor);
+  return texts;
+}
+
 QString inforText(const QString& programFolder, const QString& code, const QString& caller) {
   struct Key {
     const char* caller;

@@ -9,6 +9,7 @@
 
 #include "base/inifile.h"
 #include "base/languagefiles.h"
+#include "convert/universal.h"
 #include "widgets/controlwalker.h"
 
 class QObject;
@@ -98,6 +99,12 @@ struct SiWords {
 SiWords siWords(const base::IniFile& file);
 // The five lists of the SI converter: length, area, volume, mass, capacity.
 std::array<QStringList, 5> siMultipleLists(const SiWords& w);
+
+// The texts of the universal converter: the families' captions and
+// descriptions by tab position (MAGNITUDES) and the caption "Valor" heading
+// its unit list (CAPTIONS Staticvalor, the value label of the SI page); each
+// defaults to the built-in Spanish text.
+convert::UniversalConverter::Texts magnitudeTexts(const base::IniFile& file);
 
 // The information notice of a caller, read from the language file at each
 // call; the built-in text when there is none.

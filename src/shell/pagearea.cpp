@@ -56,7 +56,8 @@ PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memo
   auto* memories = dynamic_cast<MemoryPanel*>(memoryGroup);
   cientifica_ = new CientificaPage(exchangeGroup, memoryGroup, memories != nullptr ? memories->list() : nullptr);
   fechas_ = new FechasPage(dates);
-  pages_ = {cientifica_,          new TabcuPage,    new TabSIPage,   new ConversorPage,
+  tabcu_ = new TabcuPage(calc);
+  pages_ = {cientifica_,          tabcu_,           new TabSIPage,   new ConversorPage,
             new OfimaticaPage(calc), new TabcronoPage, fechas_,         new TabdireccionesPage,
             new TabnotasPage,     new TabTareasPage, new TabCajaPage};
   for (Page* page : pages_) {

@@ -23,6 +23,7 @@ namespace numira::shell {
 
 class Page;
 class CientificaPage;
+class TabcuPage;
 class FechasPage;
 
 // The right-hand area `Panelext`: the page header `Imagecabecera` with the
@@ -44,6 +45,7 @@ public:
   QWidget* widthHandle() const { return Image3; }
   CientificaPage* cientifica() const { return cientifica_; }
   FechasPage* fechas() const { return fechas_; }
+  TabcuPage* tabcu() const { return tabcu_; }
   const std::vector<Page*>& pages() const { return pages_; }
 
   // Builds every page not built yet (the language template and the checks
@@ -60,6 +62,7 @@ private:
   QWidget* Image3 = nullptr;
   CientificaPage* cientifica_ = nullptr;
   FechasPage* fechas_ = nullptr;
+  TabcuPage* tabcu_ = nullptr;
   std::vector<Page*> pages_;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/currency.h"
 #include "shell/form1.h"
 #include "shell/pages/cientificapage.h"
+#include "shell/pages/tabcupage.h"
 #include "shell/language.h"
 #include "shell/views.h"
 
@@ -68,6 +69,9 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   form_->onExportLanguage = [this] { CopialenguajeClick(); };
   // A page built later takes the language in use.
   form_->translatePage = [this](QWidget* page) { applyLanguageTo(page); };
+  form_->tabcu().showInfo = [this](const QString& caller) {
+    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
+  };
   if (!chooseSaveFile) {
     chooseSaveFile = [this](const QString& title, const QString& folder, const QString& filter,
                             const QString& proposed) {
