@@ -24,18 +24,21 @@ ours=$("$cli" convert distance 1 metros_m_meters | wc -l)
 theirs=$(units -t <<<"$input" | wc -l)
 echo "results per run: numira-cli $ours, units $theirs"
 
-seconds() {  # runs "$@" ROUNDS times, prints the seconds taken
-  local start end
-  start=$(date +%s.%N)
-  for ((k = 0; k < rounds; ++k)); do "$@" >/dev/null; done
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'
-}
 
-run_units() { units -t <<<"$input"; }
-
-ours_s=$(seconds "$cli" convert distance 1 metros_m_meters)
-theirs_s=$(seconds run_units)
+# The two take turns, so a busy machine weighs on both alike.
+ours_us=0
+theirs_us=0
+for ((k = 0; k < rounds; ++k)); do
+  t0=$EPOCHREALTIME
+  "$cli" convert distance 1 metros_m_meters >/dev/null
+  t1=$EPOCHREALTIME
+  units -t <<<"$input" >/dev/null
+  t2=$EPOCHREALTIME
+  ours_us=$((ours_us + ${t1/[.,]/} - ${t0/[.,]/}))
+  theirs_us=$((theirs_us + ${t2/[.,]/} - ${t1/[.,]/}))
+done
+ours_s=$(awk -v u="$ours_us" 'BEGIN { printf "%.6f", u / 1e6 }')
+theirs_s=$(awk -v u="$theirs_us" 'BEGIN { printf "%.6f", u / 1e6 }')
 awk -v n="$rounds" -v o="$ours_s" -v t="$theirs_s" 'BEGIN {
   printf "numira-cli: %d runs in %.3f s (%.2f ms a run)\n", n, o, o * 1000 / n
   printf "units -t:   %d runs in %.3f s (%.2f ms a run)\n", n, t, t * 1000 / n
