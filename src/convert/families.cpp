@@ -564,7 +564,7 @@ std::string formatResult(double value, const std::string& item, base::Notation n
   } else if (item.size() == 1 && item[0] >= '0' && item[0] <= '4') {
     decimals = item[0] - '0';
   } else {
-    return generalForm(value, notation);
+    return generalForm(value, notation);  // an item outside the list: the general form
   }
   std::string mask = "#,##0";
   if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '0');
