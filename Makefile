@@ -39,6 +39,8 @@ bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMIRA_TESTS=OFF -DNUMIRA_GUI=OFF -DNUMIRA_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/parser_bench
+	$(BENCH_DIR)/bench/convert_bench
+	bench/convert_vs_units.sh $(BENCH_DIR)/bin/numira-cli
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -13,6 +13,7 @@
 #include "base/services.h"
 #include "calc/calculator.h"
 #include "cli/basecommand.h"
+#include "cli/convertcommand.h"
 #include "cli/datecommands.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
@@ -219,7 +220,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (args.empty()) return usageError(err, "no command given");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
-    out << kUsage << "\nDate commands:\n" << kDateUsage << "\nNumber bases:\n" << kBaseUsage;
+    out << kUsage << "\nDate commands:\n" << kDateUsage << "\nNumber bases:\n" << kBaseUsage
+        << "\nUnit conversion:\n" << kConvertUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -228,6 +230,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "date") return dateCommand(args, out, err);
   if (command == "planner") return plannerCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
+  if (command == "convert") return convertCommand(args, out, err);
   return usageError(err, "unknown command " + command);
 }
 

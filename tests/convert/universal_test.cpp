@@ -26,8 +26,8 @@ struct Fixture {
         temperature, "Fahrenheit", [](long double f) { return (f - 32) * 5 / 9; },
         [](long double c) { return c * 9 / 5 + 32; });
     registry.RegisterUnit(
-        temperature, "Rankine", [](long double r) { return (r - 491.67L) * 5 / 9; },
-        [](long double c) { return c * 9 / 5 + 491.67L; });
+        temperature, "Rankine", [](long double r) { return r * 5 / 9 - 273.15L; },
+        [](long double c) { return (c + 273.15L) * 9 / 5; });
     registry.RegisterUnit(
         temperature, "Reaumur", [](long double r) { return r * 5 / 4; }, [](long double c) { return c * 4 / 5; });
 
