@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +9,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   // The application object tells the program folder, where the shipped
-  // tables are read. The unit conversions read no file and skip its start-up
-  // cost, which is most of a short run.
-  std::optional<QCoreApplication> app;
-  if (args.empty() || args[0] != "convert") app.emplace(argc, argv);
+  // tables are read.
+  QCoreApplication app(argc, argv);
   return numira::cli::run(args, std::cin, std::cout, std::cerr);
 }
