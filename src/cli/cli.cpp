@@ -10,6 +10,7 @@
 #include "base/mask.h"
 #include "base/numberform.h"
 #include "base/numread.h"
+#include "base/paths.h"
 #include "base/services.h"
 #include "calc/calculator.h"
 #include "cli/basecommand.h"
@@ -17,6 +18,7 @@
 #include "cli/datecommands.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
+#include "cli/unitpagescommand.h"
 #include "expr/parser.h"
 
 namespace numira::cli {
@@ -221,7 +223,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage << "\nDate commands:\n" << kDateUsage << "\nNumber bases:\n" << kBaseUsage
-        << "\nUnit conversion:\n" << kConvertUsage;
+        << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -231,6 +233,10 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "planner") return plannerCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
+  if (command == "si") return siCommand(args, out, err);
+  if (command == "imperial") return imperialCommand(args, out, err);
+  if (command == "paper") return paperCommand(args, out, err, base::programFolder());
+  if (command == "sizes") return sizesCommand(args, out, err, base::programFolder());
   return usageError(err, "unknown command " + command);
 }
 
