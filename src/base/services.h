@@ -5,6 +5,9 @@
 
 namespace numira::base {
 
+// The numeric-value notice: a value the user gave cannot be read as a number.
+inline constexpr const char* kNumericValueNotice = "Especifique un valor numérico";
+
 // How the value-entry dialog shows and reads its value.
 enum class ValueFormat { Float, Integer, FreeText, Hexadecimal, Binary, Octal };
 

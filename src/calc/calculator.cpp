@@ -548,6 +548,6 @@ bool Calculator::esnumero(const std::string& text) {
   return true;
 }
 
-void Calculator::pidevalor() { services_.notice("Especifique un valor numérico"); }
+void Calculator::pidevalor() { services_.notice(base::kNumericValueNotice); }
 
 }  // namespace numira::calc

@@ -7,7 +7,7 @@
 #include "base/faults.h"
 #include "base/mask.h"
 #include "base/numread.h"
-#include "convert/simultiples.h"
+#include "base/services.h"
 
 namespace numira::convert {
 
@@ -152,7 +152,7 @@ std::optional<std::string> ImperialConverter::press(ImperialButton button) {
       default: return convertLength(button);
     }
   } catch (const base::MathFault&) {
-    return std::string(kNumericValueNotice);
+    return std::string(base::kNumericValueNotice);
   }
 }
 
@@ -160,7 +160,7 @@ std::optional<std::string> ImperialConverter::convertLength(ImperialButton butto
   using F = ImperialField;
   const std::optional<double> feet = read(F::Jpie);
   const std::optional<double> inches = read(F::Jpulga);
-  if (!feet || !inches) return std::string(kNumericValueNotice);
+  if (!feet || !inches) return std::string(base::kNumericValueNotice);
   const Amount total = Amount::plain(base::checkedAdd(*feet, base::checkedDiv(*inches, 12)));
 
   // The pressed button's field and its length in centimetres.
@@ -187,7 +187,7 @@ std::optional<std::string> ImperialConverter::convertLength(ImperialButton butto
     for (const Source& s : sources) {
       if (s.button != button) continue;
       const std::optional<double> value = read(s.field);
-      if (!value) return std::string(kNumericValueNotice);
+      if (!value) return std::string(base::kNumericValueNotice);
       // The centimetres are the value itself, not a product with 1.
       c = button == ImperialButton::bcenti ? Amount::plain(*value) : Amount::plain(*value) * s.factor;
     }
@@ -230,7 +230,7 @@ std::optional<std::string> ImperialConverter::convertWeight(ImperialButton butto
                    : button == ImperialButton::bonza  ? F::onza
                                                       : F::arroba;
   const std::optional<double> value = read(source);
-  if (!value) return std::string(kNumericValueNotice);
+  if (!value) return std::string(base::kNumericValueNotice);
   long double g = *value;
   if (source == F::onza) g = base::checkedMul(g, ounce);
   if (source == F::arroba) g = base::checkedMul(g, arroba);
@@ -249,7 +249,7 @@ std::optional<std::string> ImperialConverter::convertTemperature(ImperialButton 
   const ImperialField source = toFahrenheit ? ImperialField::cels : ImperialField::farh;
   if (text(source).empty()) return std::nullopt;
   const std::optional<double> value = read(source);
-  if (!value) return std::string(kNumericValueNotice);
+  if (!value) return std::string(base::kNumericValueNotice);
   if (toFahrenheit) {
     write(ImperialField::farh, base::toDouble(base::checkedAdd(base::checkedMul(*value, 9) / 5, 32)));
   } else {

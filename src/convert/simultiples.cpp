@@ -118,7 +118,7 @@ std::optional<std::string> SiRow::compute() {
   numbers_.clear();
   selectedResult_ = -1;
   const std::optional<double> v = base::readDisplay(value_, notation_);
-  if (!v) return std::string(kNumericValueNotice);
+  if (!v) return std::string(base::kNumericValueNotice);
   const SiRowData& row = data();
   try {
     const long double t = base::checkedMul(*v, row.multipliers[static_cast<std::size_t>(position_)]);
@@ -133,7 +133,7 @@ std::optional<std::string> SiRow::compute() {
     // same notice as an unreadable one, the results left cleared.
     results_.clear();
     numbers_.clear();
-    return std::string(kNumericValueNotice);
+    return std::string(base::kNumericValueNotice);
   }
   selectedResult_ = row.resultPosition >= 0 ? row.resultPosition : position_;
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/notation.h"
+#include "base/services.h"
 
 // The rows of the SI multiples converter without widgets: one value in one
 // unit of a row shown in every unit of that row. Each row carries its own
@@ -30,9 +31,6 @@ struct SiRowData {
 const SiRowData& siRowData(SiRowKind kind);
 // The row kinds in page order (rows 1 to 6).
 const std::vector<SiRowKind>& siRowKinds();
-
-// The numeric-value notice shown when a value cannot be read.
-inline constexpr const char* kNumericValueNotice = "Especifique un valor numérico";
 
 // The calculator's number mask in calculator mode at start (up to twelve
 // decimals); the page passes the mask in force.
