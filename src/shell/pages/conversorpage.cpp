@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "organizer/tallasfilter.h"
@@ -174,9 +175,12 @@ void ConversorPage::showEvent(QShowEvent* event) {
   widgets::guarded("ConversorShow", [this] { ConversorShow(); });
 }
 
+// The columns keep their narrow widths unless a size ("10½") needs more.
 void ConversorPage::fitColumns() {
-  for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
-    FactuGrid->setColumnWidth(column, kColumns[column].width);
+  if (model_ == nullptr) return;
+  if (model_->rowCount() > 0) FactuGrid->resizeColumnsToContents();
+  for (int column = 0; column < model_->columnCount() && column < static_cast<int>(std::size(kColumns)); ++column) {
+    FactuGrid->setColumnWidth(column, std::max(FactuGrid->columnWidth(column), kColumns[column].width));
   }
 }
 

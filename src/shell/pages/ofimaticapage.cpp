@@ -1,6 +1,6 @@
 #include "ofimaticapage.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 
 #include "shell/pages/numberbasepanel.h"
@@ -8,6 +8,13 @@
 #include "widgets/guard.h"
 
 namespace numira::shell {
+
+namespace {
+
+// The paper grid shows its size names and centimetres at this width.
+constexpr int kPaperWidth = 420;
+
+}  // namespace
 
 OfimaticaPage::OfimaticaPage(calc::Calculator& calc, QWidget* parent)
     : Page("ofimatica", QStringLiteral("C. Ofi."), parent), calc_(calc) {}
@@ -24,15 +31,29 @@ void OfimaticaPage::build() {
     if (onPaperFailed) onPaperFailed(error);
   };
   if (papel_ != nullptr) paper_->setTable(*papel_);
-  // The number bases keep their size; the paper grid takes the rest of the
-  // width. Row 1 is kept for the byte row.
-  auto* layout = new QGridLayout(this);
+  // The number bases keep their size and the paper grid takes the rest:
+  // beside them on a wide page, below them on a narrow one. The byte row
+  // goes below both.
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  layout->setHorizontalSpacing(6);
-  layout->addWidget(numberBases_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-  layout->addWidget(paper_, 0, 1);
-  layout->setColumnStretch(1, 1);
-  layout->setRowStretch(0, 1);
+  panels_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  panels_->setSpacing(6);
+  panels_->addWidget(numberBases_, 0, Qt::AlignTop | Qt::AlignLeft);
+  panels_->addWidget(paper_, 1);
+  layout->addLayout(panels_, 1);
+  arrangePanels();
+}
+
+void OfimaticaPage::arrangePanels() {
+  if (panels_ == nullptr) return;
+  const bool wide = width() >= numberBases_->sizeHint().width() + kPaperWidth;
+  panels_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  panels_->setAlignment(numberBases_, wide ? Qt::AlignTop | Qt::AlignLeft : Qt::Alignment());
+}
+
+void OfimaticaPage::resizeEvent(QResizeEvent* event) {
+  Page::resizeEvent(event);
+  widgets::guarded("ofimatica resize", [this] { arrangePanels(); });
 }
 
 void OfimaticaPage::setPaperTable(table::Table& papel) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QBoxLayout;
+
 namespace numira::calc {
 class Calculator;
 }
@@ -17,8 +19,8 @@ class NumberBasePanel;
 class PaperPanel;
 
 // The page "ofimatica" ("C. Ofi."): the number-base panel at the top left,
-// the paper sizes beside it; the byte row below them arrives with its
-// feature.
+// the paper sizes beside it on a wide page and below it on a narrow one; the
+// byte row below them arrives with its feature.
 class OfimaticaPage : public Page {
   Q_OBJECT
 
@@ -41,11 +43,15 @@ public:
 protected:
   void build() override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
+  void arrangePanels();
+
   calc::Calculator& calc_;
   NumberBasePanel* numberBases_ = nullptr;
   PaperPanel* paper_ = nullptr;
+  QBoxLayout* panels_ = nullptr;
   table::Table* papel_ = nullptr;
 };
 

@@ -78,6 +78,7 @@ PaperPanel::PaperPanel(QWidget* parent) : QWidget(parent) {
   DBGrid5->horizontalHeader()->setHighlightSections(false);
   DBGrid5->setWordWrap(false);
   DBGrid5->setFocusPolicy(Qt::ClickFocus);
+  DBGrid5->setMinimumHeight(90);
   auto* boldColumn = new BoldDelegate(DBGrid5);
   for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
     if (kColumns[column].bold) DBGrid5->setItemDelegateForColumn(column, boldColumn);
@@ -96,8 +97,11 @@ PaperPanel::PaperPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(3);
-  layout->addWidget(titulopapel);
-  layout->addWidget(Labelpapel);
+  auto* heading = new QHBoxLayout;
+  heading->setSpacing(8);
+  heading->addWidget(titulopapel);
+  heading->addWidget(Labelpapel, 1);
+  layout->addLayout(heading);
   layout->addWidget(DBGrid5, 1);
   layout->addWidget(Statuspapel);
 }
