@@ -319,6 +319,10 @@ CientificaPage& TForm1::cientifica() const { return *Panelext->cientifica(); }
 
 TabcuPage& TForm1::tabcu() const { return *Panelext->tabcu(); }
 
+ConversorPage& TForm1::conversor() const { return *Panelext->conversor(); }
+
+OfimaticaPage& TForm1::ofimatica() const { return *Panelext->ofimatica(); }
+
 void TForm1::registerNumericBox(QWidget* box, bool keepsDot) { keys_->registerNumericBox(box, keepsDot); }
 
 void TForm1::buildAllPages() { Panelext->buildAllPages(); }

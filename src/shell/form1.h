@@ -42,6 +42,8 @@ class Page;
 class PageArea;
 class CientificaPage;
 class TabcuPage;
+class ConversorPage;
+class OfimaticaPage;
 class SidePanel;
 class ToolStrip;
 class WindowSkin;
@@ -75,6 +77,9 @@ public:
   CientificaPage& cientifica() const;
   // The universal converter page "C. Univ.".
   TabcuPage& tabcu() const;
+  // The page "C. Ang." (sizes table) and the page "C. Ofi." (paper table).
+  ConversorPage& conversor() const;
+  OfimaticaPage& ofimatica() const;
 
   // Builds every page not built yet (the language template needs them all).
   void buildAllPages();

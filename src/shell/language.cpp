@@ -1,9 +1,12 @@
 #include "language.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QWidget>
+
+#include "table/tablemodel.h"
 
 namespace numira::shell {
 
@@ -12,6 +15,7 @@ namespace {
 const QString kCaptions = QStringLiteral("CAPTIONS");
 const QString kHints = QStringLiteral("HINTS");
 const QString kExtras = QStringLiteral("EXTRAS");
+const QString kFields = QStringLiteral("FIELDS");
 const QString kSeparator = QStringLiteral("==========");
 
 void captionPass(const std::vector<Control>& controls, const base::IniFile& file) {
@@ -148,6 +152,32 @@ void extrasPass(QObject* root, const base::IniFile& file) {
   }
 }
 
+// Texts from FIELDS, keyed by the names of table fields: a grid whose
+// property "fieldTitles" is set titles each column by its field (default:
+// the current title); a list whose property "fieldItems" names one key per
+// item takes its items from them and goes back to its first item.
+void fieldsPass(QObject* root, const base::IniFile& file) {
+  QList<QObject*> objects = root->findChildren<QObject*>();
+  objects.prepend(root);
+  for (QObject* object : objects) {
+    if (auto* grid = qobject_cast<QAbstractItemView*>(object); grid != nullptr && grid->property("fieldTitles").toBool()) {
+      if (auto* model = qobject_cast<table::TableModel*>(grid->model())) {
+        for (const QString& field : model->columnFields()) {
+          model->setTitle(field, file.value(kFields, field, model->title(field)));
+        }
+      }
+    }
+    auto* list = qobject_cast<QComboBox*>(object);
+    if (list == nullptr) continue;
+    const QStringList keys = list->property("fieldItems").toStringList();
+    if (keys.isEmpty()) continue;
+    for (int k = 0; k < list->count() && k < keys.size(); ++k) {
+      list->setItemText(k, file.value(kFields, keys[k], list->itemText(k)));
+    }
+    list->setCurrentIndex(0);
+  }
+}
+
 }  // namespace
 
 std::vector<Control> controlRegistry(QObject* root) {
@@ -176,6 +206,7 @@ void applyLanguageTo(QObject* root, const base::IniFile& file, const QString& co
   hintPass(controls, file);
   borrowedHints(controls, file);
   extrasPass(root, file);
+  fieldsPass(root, file);
 
   for (const LanguageHook& hook : hooks) hook(file, code);
 

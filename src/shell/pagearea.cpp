@@ -57,9 +57,10 @@ PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memo
   cientifica_ = new CientificaPage(exchangeGroup, memoryGroup, memories != nullptr ? memories->list() : nullptr);
   fechas_ = new FechasPage(dates);
   tabcu_ = new TabcuPage(calc);
-  pages_ = {cientifica_,          tabcu_,           new TabSIPage,   new ConversorPage,
-            new OfimaticaPage(calc), new TabcronoPage, fechas_,         new TabdireccionesPage,
-            new TabnotasPage,     new TabTareasPage, new TabCajaPage};
+  conversor_ = new ConversorPage;
+  ofimatica_ = new OfimaticaPage(calc);
+  pages_ = {cientifica_,  tabcu_,       new TabSIPage,     conversor_,       ofimatica_,  new TabcronoPage,
+            fechas_,      new TabdireccionesPage, new TabnotasPage, new TabTareasPage, new TabCajaPage};
   for (Page* page : pages_) {
     PageControl1->addTab(page, page->caption());
     page->onBuilt = [this](Page* built) {

@@ -25,6 +25,8 @@ class Page;
 class CientificaPage;
 class TabcuPage;
 class FechasPage;
+class ConversorPage;
+class OfimaticaPage;
 
 // The right-hand area `Panelext`: the page header `Imagecabecera` with the
 // tab bar `TabBar1`, the page control `PageControl1` with its eleven pages
@@ -46,6 +48,8 @@ public:
   CientificaPage* cientifica() const { return cientifica_; }
   FechasPage* fechas() const { return fechas_; }
   TabcuPage* tabcu() const { return tabcu_; }
+  ConversorPage* conversor() const { return conversor_; }
+  OfimaticaPage* ofimatica() const { return ofimatica_; }
   const std::vector<Page*>& pages() const { return pages_; }
 
   // Builds every page not built yet (the language template and the checks
@@ -63,6 +67,8 @@ private:
   CientificaPage* cientifica_ = nullptr;
   FechasPage* fechas_ = nullptr;
   TabcuPage* tabcu_ = nullptr;
+  ConversorPage* conversor_ = nullptr;
+  OfimaticaPage* ofimatica_ = nullptr;
   std::vector<Page*> pages_;
 };
 

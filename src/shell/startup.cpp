@@ -13,6 +13,8 @@
 #include "shell/currency.h"
 #include "shell/form1.h"
 #include "shell/pages/cientificapage.h"
+#include "shell/pages/conversorpage.h"
+#include "shell/pages/ofimaticapage.h"
 #include "shell/pages/tabcupage.h"
 #include "shell/language.h"
 #include "shell/views.h"
@@ -115,6 +117,16 @@ void Startup::attachData(organizer::DataModule1& data) {
   };
   cientifica.onConstantsFailed = [this](const QString&) {
     services_->message("Error al cargar datos. Compruebe si tiene privilegios");
+  };
+  OfimaticaPage& ofimatica = form_->ofimatica();
+  ofimatica.setPaperTable(data.papel);
+  ofimatica.onPaperFailed = [this](const QString&) {
+    services_->message("Error al cargar datos. Compruebe si tiene privilegios");
+  };
+  ConversorPage& conversor = form_->conversor();
+  conversor.setSizesTable(data.TableTallas);
+  conversor.showInfo = [this](const QString& caller) {
+    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
   };
   data.onWriteFailed = [this](const QString& table, const QString& message) {
     services_->message(QStringLiteral("No se pudo guardar %1: %2").arg(table, message).toStdString());

@@ -6,6 +6,7 @@
 #include "base/numread.h"
 #include "base/rounding.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace numira::table {
@@ -117,7 +118,28 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
   if (orientation == Qt::Vertical) return section + 1;
   const int field = fieldOfColumn(section);
   if (field < 0) return {};
-  const FieldDef& def = table_.fields()[static_cast<std::size_t>(field)];
+  return title(table_.fields()[static_cast<std::size_t>(field)].name);
+}
+
+QStringList TableModel::columnFields() const {
+  if (!chosen_.isEmpty()) return chosen_;
+  QStringList names;
+  for (const FieldDef& def : table_.fields()) names << def.name;
+  return names;
+}
+
+void TableModel::setTitle(const QString& field, const QString& title) {
+  titles_.insert(field, title);
+  // Told even when the text stays, so what repeats a title follows it.
+  emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+}
+
+QString TableModel::title(const QString& field) const {
+  const auto own = titles_.constFind(field);
+  if (own != titles_.constEnd()) return *own;
+  const int k = table_.fieldIndex(field);
+  if (k < 0) return field;
+  const FieldDef& def = table_.fields()[static_cast<std::size_t>(k)];
   return def.label.isEmpty() ? def.name : def.label;
 }
 

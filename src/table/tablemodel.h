@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
   // Chooses the columns by field name; an empty list shows every field.
   void setColumns(const QStringList& fields);
   int fieldOfColumn(int column) const;
+  // The field names of the columns, chosen or not, known before the table
+  // is opened when they were chosen.
+  QStringList columnFields() const;
+  // A column's own title, kept by field name so it survives the table's
+  // opening; without one a column is titled with its field's label.
+  void setTitle(const QString& field, const QString& title);
+  QString title(const QString& field) const;
   Table& table() const { return table_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -52,6 +60,7 @@ private:
 
   Table& table_;
   QStringList chosen_;
+  QHash<QString, QString> titles_;
   std::vector<int> columns_;
   QString lastError_;
 };

@@ -1,11 +1,20 @@
 #include "ofimaticapage.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 
 #include "shell/pages/numberbasepanel.h"
+#include "shell/pages/paperpanel.h"
+#include "widgets/guard.h"
 
 namespace numira::shell {
+
+namespace {
+
+// The paper grid shows its size names and centimetres at this width.
+constexpr int kPaperWidth = 420;
+
+}  // namespace
 
 OfimaticaPage::OfimaticaPage(calc::Calculator& calc, QWidget* parent)
     : Page("ofimatica", QStringLiteral("C. Ofi."), parent), calc_(calc) {}
@@ -17,12 +26,48 @@ void OfimaticaPage::build() {
   setFont(small);
   numberBases_ = new NumberBasePanel(calc_, this);
   addNumericBox(numberBases_->valueField(), false);
-  // Column 1 is kept for the paper and clothing sizes, row 1 for the byte row.
-  auto* layout = new QGridLayout(this);
+  paper_ = new PaperPanel(this);
+  paper_->onOpenFailed = [this](const QString& error) {
+    if (onPaperFailed) onPaperFailed(error);
+  };
+  if (papel_ != nullptr) paper_->setTable(*papel_);
+  // The number bases keep their size and the paper grid takes the rest:
+  // beside them on a wide page, below them on a narrow one. The byte row
+  // goes below both.
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  layout->addWidget(numberBases_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-  layout->setColumnStretch(1, 1);
-  layout->setRowStretch(1, 1);
+  panels_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  panels_->setSpacing(6);
+  panels_->addWidget(numberBases_, 0, Qt::AlignTop | Qt::AlignLeft);
+  panels_->addWidget(paper_, 1);
+  layout->addLayout(panels_, 1);
+  arrangePanels();
+}
+
+void OfimaticaPage::arrangePanels() {
+  if (panels_ == nullptr) return;
+  const bool wide = width() >= numberBases_->sizeHint().width() + kPaperWidth;
+  panels_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  panels_->setAlignment(numberBases_, wide ? Qt::AlignTop | Qt::AlignLeft : Qt::Alignment());
+}
+
+void OfimaticaPage::resizeEvent(QResizeEvent* event) {
+  Page::resizeEvent(event);
+  widgets::guarded("ofimatica resize", [this] { arrangePanels(); });
+}
+
+void OfimaticaPage::setPaperTable(table::Table& papel) {
+  papel_ = &papel;
+  if (paper_ != nullptr) paper_->setTable(papel);
+}
+
+void OfimaticaPage::ofimaticaShow() {
+  if (paper_ != nullptr) paper_->openTable();
+}
+
+void OfimaticaPage::showEvent(QShowEvent* event) {
+  Page::showEvent(event);
+  widgets::guarded("ofimaticaShow", [this] { ofimaticaShow(); });
 }
 
 }  // namespace numira::shell

@@ -2,17 +2,25 @@
 
 #include "shell/pages/page.h"
 
+#include <functional>
+
+class QBoxLayout;
+
 namespace numira::calc {
 class Calculator;
+}
+namespace numira::table {
+class Table;
 }
 
 namespace numira::shell {
 
 class NumberBasePanel;
+class PaperPanel;
 
-// The page "ofimatica" ("C. Ofi."): the number-base panel at the top left;
-// the paper and clothing sizes beside it and the byte row below it arrive
-// with their features.
+// The page "ofimatica" ("C. Ofi."): the number-base panel at the top left,
+// the paper sizes beside it on a wide page and below it on a narrow one; the
+// byte row below them arrives with its feature.
 class OfimaticaPage : public Page {
   Q_OBJECT
 
@@ -21,13 +29,30 @@ public:
 
   // The number-base panel, once the page is built.
   NumberBasePanel* numberBases() const { return numberBases_; }
+  // The paper panel, once the page is built.
+  PaperPanel* paper() const { return paper_; }
+
+  // The paper table (the data module's `papel`); it must outlive the page.
+  void setPaperTable(table::Table& papel);
+  // Showing the page opens the paper table unless it is open.
+  void ofimaticaShow();
+
+  // The paper table could not be read.
+  std::function<void(const QString& error)> onPaperFailed;
 
 protected:
   void build() override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
+  void arrangePanels();
+
   calc::Calculator& calc_;
   NumberBasePanel* numberBases_ = nullptr;
+  PaperPanel* paper_ = nullptr;
+  QBoxLayout* panels_ = nullptr;
+  table::Table* papel_ = nullptr;
 };
 
 }  // namespace numira::shell
