@@ -26,6 +26,7 @@
 #include "shell/keypreview.h"
 #include "shell/memorypanel.h"
 #include "shell/pagearea.h"
+#include "shell/pages/tabsipage.h"
 #include "shell/pages/cientificapage.h"
 #include "shell/pages/fechaspage.h"
 #include "shell/pages/page.h"
@@ -106,7 +107,7 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Paneldespliega = new FoldPanel(central_);
   dates_.services = &services_;
   dates_.clock = &clock_;
-  Panelext = new PageArea(calc_, currency_->Cajacambio, memories_, dates_, central_);
+  Panelext = new PageArea(calc_, services_, currency_->Cajacambio, memories_, dates_, central_);
   Panelext->onPageBuilt = [this](Page* page) { pageBuilt(page); };
   central_->installEventFilter(this);
   views_ = std::make_unique<WindowViews>(WindowParts{this, central_, title_, ToolBar1, viewButtons_, calcColumn_, Imagef4,
@@ -322,6 +323,7 @@ TabcuPage& TForm1::tabcu() const { return *Panelext->tabcu(); }
 ConversorPage& TForm1::conversor() const { return *Panelext->conversor(); }
 
 OfimaticaPage& TForm1::ofimatica() const { return *Panelext->ofimatica(); }
+TabSIPage& TForm1::tabsi() const { return *Panelext->tabsi(); }
 
 void TForm1::registerNumericBox(QWidget* box, bool keepsDot) { keys_->registerNumericBox(box, keepsDot); }
 

@@ -44,6 +44,7 @@ class CientificaPage;
 class TabcuPage;
 class ConversorPage;
 class OfimaticaPage;
+class TabSIPage;
 class SidePanel;
 class ToolStrip;
 class WindowSkin;
@@ -80,6 +81,8 @@ public:
   // The page "C. Ang." (sizes table) and the page "C. Ofi." (paper table).
   ConversorPage& conversor() const;
   OfimaticaPage& ofimatica() const;
+  // The page "C. SI".
+  TabSIPage& tabsi() const;
 
   // Builds every page not built yet (the language template needs them all).
   void buildAllPages();

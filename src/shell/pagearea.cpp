@@ -29,7 +29,7 @@ const QColor kStripColour(0xd5, 0xdb, 0xe4);
 
 }  // namespace
 
-PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
+PageArea::PageArea(calc::Calculator& calc, base::Services& services, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
                    QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("Panelext"));
@@ -58,8 +58,9 @@ PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memo
   fechas_ = new FechasPage(dates);
   tabcu_ = new TabcuPage(calc);
   conversor_ = new ConversorPage;
-  ofimatica_ = new OfimaticaPage(calc);
-  pages_ = {cientifica_,  tabcu_,       new TabSIPage,     conversor_,       ofimatica_,  new TabcronoPage,
+  ofimatica_ = new OfimaticaPage(calc, services);
+  tabsi_ = new TabSIPage(calc, services);
+  pages_ = {cientifica_,  tabcu_,       tabsi_,            conversor_,       ofimatica_,  new TabcronoPage,
             fechas_,      new TabdireccionesPage, new TabnotasPage, new TabTareasPage, new TabCajaPage};
   for (Page* page : pages_) {
     PageControl1->addTab(page, page->caption());

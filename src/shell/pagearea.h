@@ -18,6 +18,9 @@ class SkinSurface;
 namespace numira::calc {
 class Calculator;
 }
+namespace numira::base {
+class Services;
+}
 
 namespace numira::shell {
 
@@ -27,6 +30,7 @@ class TabcuPage;
 class FechasPage;
 class ConversorPage;
 class OfimaticaPage;
+class TabSIPage;
 
 // The right-hand area `Panelext`: the page header `Imagecabecera` with the
 // tab bar `TabBar1`, the page control `PageControl1` with its eleven pages
@@ -37,8 +41,9 @@ class PageArea : public QWidget {
 public:
   // `exchangeGroup` goes to the scientific page; `dates` serves the date
   // pages and must outlive them; the calculator serves the keys that bring
-  // the display's value into a page; `memoryGroup` goes to the scientific page.
-  PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
+  // the display's value into a page; `memoryGroup` goes to the scientific page;
+  // the SI rows show their notices through `services`.
+  PageArea(calc::Calculator& calc, base::Services& services, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
            QWidget* parent);
 
   QTabWidget* pageControl() const { return PageControl1; }
@@ -50,6 +55,7 @@ public:
   TabcuPage* tabcu() const { return tabcu_; }
   ConversorPage* conversor() const { return conversor_; }
   OfimaticaPage* ofimatica() const { return ofimatica_; }
+  TabSIPage* tabsi() const { return tabsi_; }
   const std::vector<Page*>& pages() const { return pages_; }
 
   // Builds every page not built yet (the language template and the checks
@@ -69,6 +75,7 @@ private:
   TabcuPage* tabcu_ = nullptr;
   ConversorPage* conversor_ = nullptr;
   OfimaticaPage* ofimatica_ = nullptr;
+  TabSIPage* tabsi_ = nullptr;
   std::vector<Page*> pages_;
 };
 

@@ -16,6 +16,7 @@
 #include "shell/pages/conversorpage.h"
 #include "shell/pages/ofimaticapage.h"
 #include "shell/pages/tabcupage.h"
+#include "shell/pages/tabsipage.h"
 #include "shell/language.h"
 #include "shell/views.h"
 
@@ -72,6 +73,9 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   // A page built later takes the language in use.
   form_->translatePage = [this](QWidget* page) { applyLanguageTo(page); };
   form_->tabcu().showInfo = [this](const QString& caller) {
+    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
+  };
+  form_->tabsi().showInfo = [this](const QString& caller) {
     services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
   };
   if (!chooseSaveFile) {

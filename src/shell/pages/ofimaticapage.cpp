@@ -5,6 +5,7 @@
 
 #include "shell/pages/numberbasepanel.h"
 #include "shell/pages/paperpanel.h"
+#include "shell/pages/sirowpanel.h"
 #include "widgets/guard.h"
 
 namespace numira::shell {
@@ -16,8 +17,8 @@ constexpr int kPaperWidth = 420;
 
 }  // namespace
 
-OfimaticaPage::OfimaticaPage(calc::Calculator& calc, QWidget* parent)
-    : Page("ofimatica", QStringLiteral("C. Ofi."), parent), calc_(calc) {}
+OfimaticaPage::OfimaticaPage(calc::Calculator& calc, base::Services& services, QWidget* parent)
+    : Page("ofimatica", QStringLiteral("C. Ofi."), parent), calc_(calc), services_(services) {}
 
 void OfimaticaPage::build() {
   // A dense page: the small type of the other pages' panels.
@@ -31,6 +32,11 @@ void OfimaticaPage::build() {
     if (onPaperFailed) onPaperFailed(error);
   };
   if (papel_ != nullptr) paper_->setTable(*papel_);
+  // The byte row computes after the number bases, from the same value.
+  bytes_ = new SiRowPanel(convert::SiRowKind::Bytes, calc_, services_, this);
+  connect(numberBases_, &NumberBasePanel::valor6Changed, this, [this] {
+    widgets::guarded("valor6Change", [this] { bytes_->valueChange(numberBases_->valueField()->text()); });
+  });
   // The number bases keep their size and the paper grid takes the rest:
   // beside them on a wide page, below them on a narrow one. The byte row
   // goes below both.
@@ -41,6 +47,7 @@ void OfimaticaPage::build() {
   panels_->addWidget(numberBases_, 0, Qt::AlignTop | Qt::AlignLeft);
   panels_->addWidget(paper_, 1);
   layout->addLayout(panels_, 1);
+  layout->addWidget(bytes_);
   arrangePanels();
 }
 

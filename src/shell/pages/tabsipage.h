@@ -1,16 +1,49 @@
 #pragma once
 
+#include <QString>
+#include <array>
+#include <functional>
+
 #include "shell/pages/page.h"
+
+class QLabel;
+class QToolButton;
+
+namespace numira::base {
+class Services;
+}
+namespace numira::calc {
+class Calculator;
+}
 
 namespace numira::shell {
 
-// The page "TabSI". The SI multiples converter. Its controls arrive with that feature; until
-// then it is an empty sheet.
-class TabSIPage : public EmptyPage {
+class SiRowPanel;
+
+// The page "C. SI": the title strip `TituloSMI` with the information key
+// `infor12`, the column headings and the five rows of SI multiples
+// (length, area, volume, mass, capacity), each a `SiRowPanel`.
+class TabSIPage : public Page {
   Q_OBJECT
 
 public:
-  explicit TabSIPage(QWidget* parent = nullptr) : EmptyPage("TabSI", QString::fromUtf8("C. SI"), parent) {}
+  TabSIPage(calc::Calculator& calc, base::Services& services, QWidget* parent = nullptr);
+
+  // The rows once the page is built, top to bottom.
+  const std::array<SiRowPanel*, 5>& rows() const { return rows_; }
+
+  // `infor12`: the information notice of the caller.
+  std::function<void(const QString& caller)> showInfo;
+
+protected:
+  void build() override;
+
+private:
+  calc::Calculator& calc_;
+  base::Services& services_;
+  QLabel* TituloSMI = nullptr;
+  QToolButton* infor12 = nullptr;
+  std::array<SiRowPanel*, 5> rows_{};
 };
 
 }  // namespace numira::shell
