@@ -79,7 +79,8 @@ TEST_F(NumberBasePanelTest, TypedValuesShowEveryResult) {
     // The calculator only reset its entry.
     EXPECT_EQ(text("Pantae"), "0");
   }
-  EXPECT_TRUE(services.notices.empty());
+  // Only the byte row below speaks, while a lone "-" is not yet a number.
+  for (const std::string& notice : services.notices) EXPECT_EQ(notice, base::kNumericValueNotice);
 }
 
 // A value written into the field, grouping included, recomputes too.

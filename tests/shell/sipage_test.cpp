@@ -20,7 +20,9 @@ const bool kQt = testing::useQApplication();
 class SiPageTest : public ::testing::Test {
 protected:
   SiPageTest() {
+    calc.setDecimales(0, false);
     form.show();
+    calc.operarClick('=');
     form.setView(View::Extended);
   }
 
@@ -48,7 +50,8 @@ protected:
 
 // A unit chosen in any of the three lists moves the other two; the results
 // show every unit, the closed list the row's base unit, large numbers in the
-// calculator's mask.
+// calculator's mask (no decimals and no grouping here, not the row's own
+// start mask).
 TEST_F(SiPageTest, ChoosingAUnitComputesTheRow) {
   showPage("TabSI");
   struct Case {
@@ -58,9 +61,9 @@ TEST_F(SiPageTest, ChoosingAUnitComputesTheRow) {
     const char* closed;  // the line the closed results list shows
   };
   const Case cases[] = {
-      {"magni1", 3, "1", "1.000 m"},        // Kilómetro
+      {"magni1", 3, "1", "1000 m"},        // Kilómetro
       {"simbo1", 6, "2", "2 m"},            // m
-      {"multipli1", 0, "3", "3.000.000.000 m"},  // 10^9
+      {"multipli1", 0, "3", "3000000000 m"},  // 10^9
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
@@ -95,7 +98,7 @@ TEST_F(SiPageTest, TypedValuesReachTheField) {
   QTest::keyClick(valor1, Qt::Key_Backspace);
   QTest::keyClicks(valor1, QStringLiteral("2.5"));
   EXPECT_EQ(valor1->text(), QStringLiteral("2,5"));
-  EXPECT_EQ(control<QComboBox>("Resultl1")->currentText(), QStringLiteral("2.500 m"));
+  EXPECT_EQ(control<QComboBox>("Resultl1")->currentText(), QStringLiteral("2500 m"));
   EXPECT_EQ(control<QLineEdit>("Pantae")->text(), QStringLiteral("0"));
 }
 
@@ -111,7 +114,7 @@ TEST_F(SiPageTest, TheByteRowFollowsValor6) {
     const char* closed;  // the chosen unit's line
     const char* hex;     // the number bases still follow
   };
-  const Case cases[] = {{"1", "1.048.576 B", "1 Mb-Mib", "01"}, {"2", "2.097.152 B", "2 Mb-Mib", "02"}};
+  const Case cases[] = {{"1", "1048576 B", "1 Mb-Mib", "01"}, {"2", "2097152 B", "2 Mb-Mib", "02"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     valor6->setText(QString::fromLatin1(c.value));

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(SizePagesTest, OfimaticaListsThePaperSizesOnceShownAndItsTitlesFollowTheLanguage) {
   useFile(QStringLiteral("Papel.xml"));
-  OfimaticaPage page(calc);
+  OfimaticaPage page(calc, services);
   page.setPaperTable(data().papel);
   QStringList failures;
   page.onPaperFailed = [&failures](const QString& error) { failures << error; };
@@ -109,7 +109,7 @@ TEST_F(SizePagesTest, OfimaticaListsThePaperSizesOnceShownAndItsTitlesFollowTheL
 
 TEST_F(SizePagesTest, AnUnreadablePaperFileIsReportedOnce) {
   useFile(QStringLiteral("Papel.xml"), "not a table");
-  OfimaticaPage page(calc);
+  OfimaticaPage page(calc, services);
   page.setPaperTable(data().papel);
   int failures = 0;
   page.onPaperFailed = [&failures](const QString&) { ++failures; };
