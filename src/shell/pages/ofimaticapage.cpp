@@ -37,6 +37,7 @@ void OfimaticaPage::build() {
   connect(numberBases_, &NumberBasePanel::valor6Changed, this, [this] {
     widgets::guarded("valor6Change", [this] { bytes_->valueChange(numberBases_->valueField()->text()); });
   });
+  bytes_->valueChange(numberBases_->valueField()->text());
   // The number bases keep their size and the paper grid takes the rest:
   // beside them on a wide page, below them on a narrow one. The byte row
   // goes below both.

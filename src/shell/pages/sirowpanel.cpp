@@ -128,6 +128,9 @@ SiRowPanel::SiRowPanel(convert::SiRowKind kind, calc::Calculator& calc, base::Se
     connect(arrows_, &widgets::UpDown::clicked, this, [this] {
       widgets::guarded("SI arrows", [this] { value_->setText(QString::number(arrows_->position())); });
     });
+    // The row shows its starting value in every unit from the start, so the
+    // lists are never blank.
+    compute([this] { return row_->setValue(value_->text().toStdString()); });
   }
 }
 
