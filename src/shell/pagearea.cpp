@@ -57,7 +57,7 @@ PageArea::PageArea(calc::Calculator& calc, QWidget* exchangeGroup, QWidget* memo
   cientifica_ = new CientificaPage(exchangeGroup, memoryGroup, memories != nullptr ? memories->list() : nullptr);
   fechas_ = new FechasPage(dates);
   tabcu_ = new TabcuPage(calc);
-  conversor_ = new ConversorPage;
+  conversor_ = new ConversorPage(calc, *dates.services);
   ofimatica_ = new OfimaticaPage(calc);
   pages_ = {cientifica_,  tabcu_,       new TabSIPage,     conversor_,       ofimatica_,  new TabcronoPage,
             fechas_,      new TabdireccionesPage, new TabnotasPage, new TabTareasPage, new TabCajaPage};

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include <iterator>
 
 #include "organizer/tallasfilter.h"
+#include "shell/pages/imperialpanel.h"
 #include "table/table.h"
 #include "table/tablemodel.h"
 #include "widgets/guard.h"
@@ -47,7 +49,8 @@ QLabel* title(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-ConversorPage::ConversorPage(QWidget* parent) : Page("Conversor", QStringLiteral("C. Ang."), parent) {}
+ConversorPage::ConversorPage(calc::Calculator& calc, base::Services& services, QWidget* parent)
+    : Page("Conversor", QStringLiteral("C. Ang."), parent), calc_(calc), services_(services) {}
 
 void ConversorPage::build() {
   QFont small = font();
@@ -62,10 +65,10 @@ void ConversorPage::build() {
   infor11->setAutoRaise(true);
   infor11->setFixedSize(24, 22);
 
-  // The length, weight and temperature groups fill this column when the
-  // imperial-unit converters arrive; until then it holds the column's place.
-  Panelconversores = named(new QWidget(this), "Panelconversores");
+  // The length, weight and temperature groups.
+  Panelconversores = new ImperialPanel(calc_, services_, this);
   Panelconversores->setFixedWidth(kConvertersWidth);
+  for (QLineEdit* field : Panelconversores->fields()) addNumericBox(field, false);
 
   Titulotallas = title(this, "Titulotallas", "Tallas");
   Grouptalla = named(new QGroupBox(QStringLiteral("Tallas"), this), "Grouptalla", "Tallas");
