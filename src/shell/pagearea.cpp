@@ -57,7 +57,7 @@ PageArea::PageArea(calc::Calculator& calc, base::Services& services, QWidget* ex
   cientifica_ = new CientificaPage(exchangeGroup, memoryGroup, memories != nullptr ? memories->list() : nullptr);
   fechas_ = new FechasPage(dates);
   tabcu_ = new TabcuPage(calc);
-  conversor_ = new ConversorPage;
+  conversor_ = new ConversorPage(calc, services);
   ofimatica_ = new OfimaticaPage(calc, services);
   tabsi_ = new TabSIPage(calc, services);
   pages_ = {cientifica_,  tabcu_,       tabsi_,            conversor_,       ofimatica_,  new TabcronoPage,

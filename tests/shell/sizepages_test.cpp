@@ -121,7 +121,7 @@ TEST_F(SizePagesTest, AnUnreadablePaperFileIsReportedOnce) {
 
 TEST_F(SizePagesTest, ConversorFiltersTheSizesBySexAndKind) {
   useFile(QStringLiteral("tallas.xml"));
-  ConversorPage page;
+  ConversorPage page{calc, services};
   page.setSizesTable(data().TableTallas);
   QStringList infoCallers;
   page.showInfo = [&infoCallers](const QString& caller) { infoCallers << caller; };
@@ -155,7 +155,7 @@ TEST_F(SizePagesTest, ConversorFiltersTheSizesBySexAndKind) {
 }
 
 TEST_F(SizePagesTest, AMissingSizesFileLeavesTheGridEmptySilently) {
-  ConversorPage page;
+  ConversorPage page{calc, services};
   page.setSizesTable(data().TableTallas);
   page.show();
   EXPECT_FALSE(data().TableTallas.isOpen());

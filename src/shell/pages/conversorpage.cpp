@@ -6,14 +6,18 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 
 #include "organizer/tallasfilter.h"
+#include "shell/pages/imperialpanel.h"
 #include "table/table.h"
 #include "table/tablemodel.h"
 #include "widgets/guard.h"
@@ -47,7 +51,8 @@ QLabel* title(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-ConversorPage::ConversorPage(QWidget* parent) : Page("Conversor", QStringLiteral("C. Ang."), parent) {}
+ConversorPage::ConversorPage(calc::Calculator& calc, base::Services& services, QWidget* parent)
+    : Page("Conversor", QStringLiteral("C. Ang."), parent), calc_(calc), services_(services) {}
 
 void ConversorPage::build() {
   QFont small = font();
@@ -62,10 +67,10 @@ void ConversorPage::build() {
   infor11->setAutoRaise(true);
   infor11->setFixedSize(24, 22);
 
-  // The length, weight and temperature groups fill this column when the
-  // imperial-unit converters arrive; until then it holds the column's place.
-  Panelconversores = named(new QWidget(this), "Panelconversores");
+  // The length, weight and temperature groups.
+  Panelconversores = new ImperialPanel(calc_, services_, this);
   Panelconversores->setFixedWidth(kConvertersWidth);
+  for (QLineEdit* field : Panelconversores->fields()) addNumericBox(field, false);
 
   Titulotallas = title(this, "Titulotallas", "Tallas");
   Grouptalla = named(new QGroupBox(QStringLiteral("Tallas"), this), "Grouptalla", "Tallas");
@@ -125,7 +130,16 @@ void ConversorPage::build() {
   layout->setHorizontalSpacing(6);
   layout->setVerticalSpacing(3);
   layout->addLayout(strip, 0, 0, 1, 2);
-  layout->addWidget(Panelconversores, 1, 0);
+  // The converter groups keep the height their rows need; a short page
+  // scrolls them rather than squeezing their keys.
+  auto* converters = new QScrollArea(this);
+  converters->setObjectName(QStringLiteral("Conversoresscroll"));
+  converters->setFrameShape(QFrame::NoFrame);
+  converters->setWidgetResizable(true);
+  converters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  converters->setFixedWidth(kConvertersWidth + converters->verticalScrollBar()->sizeHint().width());
+  converters->setWidget(Panelconversores);
+  layout->addWidget(converters, 1, 0);
   layout->addLayout(sizes, 1, 1);
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(1, 1);

@@ -12,12 +12,20 @@ class QRadioButton;
 class QTableView;
 class QToolButton;
 
+namespace numira::base {
+class Services;
+}
+namespace numira::calc {
+class Calculator;
+}
 namespace numira::table {
 class Table;
 class TableModel;
 }  // namespace numira::table
 
 namespace numira::shell {
+
+class ImperialPanel;
 
 // The page "Conversor" ("C. Ang."): the title strip with `infor11`; the
 // column of the imperial-unit converters at the left; at the right the
@@ -28,7 +36,7 @@ class ConversorPage : public Page {
   Q_OBJECT
 
 public:
-  explicit ConversorPage(QWidget* parent = nullptr);
+  ConversorPage(calc::Calculator& calc, base::Services& services, QWidget* parent = nullptr);
 
   // The sizes table; it must outlive the page.
   void setSizesTable(table::Table& tallas);
@@ -51,7 +59,9 @@ private:
 
   QLabel* tituloanglo = nullptr;
   QToolButton* infor11 = nullptr;
-  QWidget* Panelconversores = nullptr;
+  calc::Calculator& calc_;
+  base::Services& services_;
+  ImperialPanel* Panelconversores = nullptr;
   QLabel* Titulotallas = nullptr;
   QGroupBox* Grouptalla = nullptr;
   QRadioButton* RadioZapatos = nullptr;
