@@ -309,6 +309,13 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     calc_.setGroupDecimalesCaption(side_->groupDecimales()->title().toStdString());
     if (QAbstractButton* clear = Panel1->key("cancelar")) calc_.setCancelarHint(clear->toolTip().toStdString());
     passTextsToCalculator(code);
+    // The SI rows' unit names, built from the language's unit words.
+    std::array<std::vector<std::string>, 5> siNames;
+    const std::array<QStringList, 5> lists = siMultipleLists(siWords(file));
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+      for (const QString& name : lists[k]) siNames[k].push_back(name.toStdString());
+    }
+    Panelext->tabsi()->setNames(siNames);
     render();
     widgets::nameForScreenReaders(this);
   }};

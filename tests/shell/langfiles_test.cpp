@@ -199,3 +199,19 @@ TEST(LanguageFiles, MenuMarkNoticeWindowModelTextsAndQtDialogsFollowTheLanguage)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes") != "&Yes", c.qtTranslated);
   }
 }
+
+// The SI rows' unit names are built from each language's unit words, on a
+// page built before or after the language was chosen.
+TEST(LanguageFiles, SiRowsNameTheirUnitsInTheLanguage) {
+  numira::testing::FakeServices services;
+  numira::calc::Calculator calc(numira::base::Notation::european(), services);
+  TForm1 form(calc, services);
+  const QString folder = QStringLiteral(NUMIRA_SOURCE_DIR "/data/");
+  Idiomaclick(&form, folder, "engl", form.languageHooks());
+  form.buildAllPages();
+  auto* names = form.findChild<QComboBox*>(QStringLiteral("magni1"));
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->itemText(3), QStringLiteral("kilo-metre"));
+  Idiomaclick(&form, folder, "espa", form.languageHooks());
+  EXPECT_EQ(names->itemText(3), QStringLiteral("kilo-metro"));
+}

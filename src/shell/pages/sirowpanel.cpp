@@ -154,6 +154,10 @@ void SiRowPanel::listChange(int position) {
   compute([this, position] { return row_->selectPosition(position); });
 }
 
+void SiRowPanel::setNames(const std::vector<std::string>& names) {
+  if (row_->setNames(names)) render();
+}
+
 void SiRowPanel::compute(const std::function<std::optional<std::string>()>& step) {
   // The results follow the calculator's mask in force.
   row_->setMask(calc_.state().mascara);

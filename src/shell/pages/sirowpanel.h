@@ -48,6 +48,9 @@ public:
   void valueChange(const QString& text);
   // A change of any of the three lists.
   void listChange(int position);
+  // The unit names in the language in use (a list of the row's length;
+  // anything else is ignored).
+  void setNames(const std::vector<std::string>& names);
 
 private:
   void compute(const std::function<std::optional<std::string>()>& step);

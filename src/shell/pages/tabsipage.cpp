@@ -61,6 +61,7 @@ void TabSIPage::build() {
   layout->addLayout(heads);
   for (int k = 0; k < 5; ++k) {
     rows_[k] = new SiRowPanel(convert::siRowKinds()[k], calc_, services_, this);
+    if (names_) rows_[k]->setNames((*names_)[k]);
     addNumericBox(rows_[k]->valueField(), false);
     layout->addWidget(rows_[k]);
   }
@@ -71,6 +72,13 @@ void TabSIPage::build() {
       if (showInfo) showInfo(QStringLiteral("infor12"));
     });
   });
+}
+
+void TabSIPage::setNames(const std::array<std::vector<std::string>, 5>& names) {
+  names_ = names;
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    if (rows_[k] != nullptr) rows_[k]->setNames(names[k]);
+  }
 }
 
 }  // namespace numira::shell

@@ -3,6 +3,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/pages/page.h"
 
@@ -32,6 +35,10 @@ public:
   // The rows once the page is built, top to bottom.
   const std::array<SiRowPanel*, 5>& rows() const { return rows_; }
 
+  // The unit names of the five rows in the language in use; kept until the
+  // page is built.
+  void setNames(const std::array<std::vector<std::string>, 5>& names);
+
   // `infor12`: the information notice of the caller.
   std::function<void(const QString& caller)> showInfo;
 
@@ -44,6 +51,7 @@ private:
   QLabel* TituloSMI = nullptr;
   QToolButton* infor12 = nullptr;
   std::array<SiRowPanel*, 5> rows_{};
+  std::optional<std::array<std::vector<std::string>, 5>> names_;
 };
 
 }  // namespace numira::shell
