@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "support/runcli.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = numira::cli::run(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using numira::testing::CliRun;
+using numira::testing::runCli;
 
 TEST(CliBase, PrintsTheSixResultsOfEachText) {
   struct Case {

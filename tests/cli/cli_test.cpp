@@ -6,21 +6,12 @@
 
 #include "base/random.h"
 #include "cli/cli.h"
+#include "support/runcli.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args, const std::string& input = {}) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = numira::cli::run(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using numira::testing::CliRun;
+using numira::testing::runCli;
 
 }  // namespace
 

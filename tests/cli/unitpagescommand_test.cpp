@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "support/runcli.h"
 #include "cli/unitpagescommand.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = numira::cli::run(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using numira::testing::CliRun;
+using numira::testing::runCli;
 
 // paper and sizes over the shipped tables of the source tree.
 CliRun runTables(const std::vector<std::string>& args) {

@@ -6,7 +6,7 @@ namespace numira::geom {
 
 namespace {
 
-const GroupPageSpec kGroupPages[] = {
+const GroupPageDef kGroupPages[] = {
     {"TabSheet1", "Áreas y perímetros", "gb1", "Áreas"},
     {"TabSheet2", nullptr, "gb2", "Volúmenes"},
     {"TabSheet4", nullptr, "gb3", "Trigonometría"},
@@ -18,9 +18,9 @@ const GroupPageSpec kGroupPages[] = {
 
 modframe::PageFactory pageFactory() {
   modframe::PageFactory pages;
-  for (const GroupPageSpec& spec : kGroupPages) {
-    pages.add(QString::fromLatin1(spec.page),
-              [&spec](QWidget* sheet, modframe::ModuleWindow&) { new GroupPage(sheet, spec); });
+  for (const GroupPageDef& def : kGroupPages) {
+    pages.add(QString::fromLatin1(def.page),
+              [&def](QWidget* sheet, modframe::ModuleWindow&) { new GroupPage(sheet, def); });
   }
   pages.add(QStringLiteral("TabSheet8"), [](QWidget* sheet, modframe::ModuleWindow&) { new FiguresPage(sheet); });
   return pages;

@@ -12,11 +12,11 @@ namespace {
 const QColor kScrollBoxColour(0xd7, 0xd7, 0xd7);  // 14145495 in the form
 }
 
-GroupPage::GroupPage(QWidget* sheet, const GroupPageSpec& spec) : QObject(sheet) {
-  if (spec.hint != nullptr) sheet->setToolTip(QString::fromUtf8(spec.hint));
-  if (spec.group == nullptr) return;
-  group_ = new QGroupBox(QString::fromUtf8(spec.caption), sheet);
-  group_->setObjectName(QString::fromLatin1(spec.group));
+GroupPage::GroupPage(QWidget* sheet, const GroupPageDef& def) : QObject(sheet) {
+  if (def.hint != nullptr) sheet->setToolTip(QString::fromUtf8(def.hint));
+  if (def.group == nullptr) return;
+  group_ = new QGroupBox(QString::fromUtf8(def.caption), sheet);
+  group_->setObjectName(QString::fromLatin1(def.group));
   group_->setProperty("tag", 0);
   group_->setAutoFillBackground(true);
   QPalette palette = group_->palette();

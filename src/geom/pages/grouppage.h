@@ -9,7 +9,7 @@ class QWidget;
 namespace numira::geom {
 
 // What sets the formula pages apart.
-struct GroupPageSpec {
+struct GroupPageDef {
   const char* page;
   const char* hint;     // the page's own hint, nullptr: none
   const char* group;    // the group of formulas, nullptr: the page only holds sub-pages
@@ -22,7 +22,7 @@ class GroupPage : public QObject {
   Q_OBJECT
 
 public:
-  GroupPage(QWidget* sheet, const GroupPageSpec& spec);
+  GroupPage(QWidget* sheet, const GroupPageDef& def);
 
   QGroupBox* group() const { return group_; }
 

@@ -7,7 +7,7 @@ namespace numira::stats {
 
 namespace {
 
-const TablePageSpec kTablePages[] = {
+const TablePageDef kTablePages[] = {
     {"TabSheet2", "Panel_tabla1", "Panel6", nullptr, nullptr, false},
     {"TabSheet1", "Panel_tabla2", "Panel8", nullptr, nullptr, false},
     {"TabSheet3", "Panel_tabla3", "Panel11", nullptr, nullptr, false},
@@ -16,7 +16,7 @@ const TablePageSpec kTablePages[] = {
     {"TabSheet15", "Panel_Tabla6", nullptr, nullptr, nullptr, false},
 };
 
-const ResultPageSpec kResultPages[] = {
+const ResultPageDef kResultPages[] = {
     {"TabSheet13", "Infor2", "Conceptos: medidas de forma"},
 };
 
@@ -24,13 +24,13 @@ const ResultPageSpec kResultPages[] = {
 
 modframe::PageFactory pageFactory() {
   modframe::PageFactory pages;
-  for (const TablePageSpec& spec : kTablePages) {
-    pages.add(QString::fromLatin1(spec.page),
-              [&spec](QWidget* sheet, modframe::ModuleWindow& window) { new TablePage(sheet, window, spec); });
+  for (const TablePageDef& def : kTablePages) {
+    pages.add(QString::fromLatin1(def.page),
+              [&def](QWidget* sheet, modframe::ModuleWindow& window) { new TablePage(sheet, window, def); });
   }
-  for (const ResultPageSpec& spec : kResultPages) {
-    pages.add(QString::fromLatin1(spec.page),
-              [&spec](QWidget* sheet, modframe::ModuleWindow& window) { new ResultPage(sheet, window, spec); });
+  for (const ResultPageDef& def : kResultPages) {
+    pages.add(QString::fromLatin1(def.page),
+              [&def](QWidget* sheet, modframe::ModuleWindow& window) { new ResultPage(sheet, window, def); });
   }
   pages.add(QStringLiteral("TabSheet4"),
             [](QWidget* sheet, modframe::ModuleWindow& window) { new ConceptsPage(sheet, window); });

@@ -12,7 +12,7 @@ class ModuleWindow;
 namespace numira::stats {
 
 // What sets the table pages apart.
-struct TablePageSpec {
+struct TablePageDef {
   const char* page;
   const char* tablePanel;
   const char* recordBar;  // nullptr: the page has none
@@ -28,7 +28,7 @@ class TablePage : public QObject {
   Q_OBJECT
 
 public:
-  TablePage(QWidget* sheet, modframe::ModuleWindow& window, const TablePageSpec& spec);
+  TablePage(QWidget* sheet, modframe::ModuleWindow& window, const TablePageDef& def);
 
   QFrame* tablePanel() const { return table_; }
   QFrame* recordBar() const { return recordBar_; }
@@ -39,7 +39,7 @@ private:
 };
 
 // A page of results with no table; some carry a topic button.
-struct ResultPageSpec {
+struct ResultPageDef {
   const char* page;
   const char* topic;
   const char* topicHint;
@@ -49,7 +49,7 @@ class ResultPage : public QObject {
   Q_OBJECT
 
 public:
-  ResultPage(QWidget* sheet, modframe::ModuleWindow& window, const ResultPageSpec& spec);
+  ResultPage(QWidget* sheet, modframe::ModuleWindow& window, const ResultPageDef& def);
 };
 
 }  // namespace numira::stats
