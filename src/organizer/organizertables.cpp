@@ -147,6 +147,18 @@ Table* DataModule1::table(const QString& name) {
   return nullptr;
 }
 
+bool DataModule1::writeBackAll(QStringList* errors) {
+  bool ok = true;
+  for (Table* t : tables()) {
+    QString why;
+    if (!t->writeBack(&why)) {
+      ok = false;
+      if (errors) errors->append(t->name() + QStringLiteral(": ") + why);
+    }
+  }
+  return ok;
+}
+
 bool DataModule1::closeAll(QStringList* errors) {
   bool ok = true;
   for (Table* t : tables()) {

@@ -45,6 +45,9 @@ public:
   // such a table stays open, and each failure reaches onWriteFailed and
   // errors ("table: message").
   bool closeAll(QStringList* errors = nullptr);
+  // Writes back every open table holding changes and leaves it open. False
+  // when any write failed, each failure in errors ("table: message").
+  bool writeBackAll(QStringList* errors = nullptr);
 
   // Calculated fields and after-insert rule of the tables.
   void papelCalcFields(table::CalcRecord& record);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/services.h"
+#include "platform/power.h"
 #include "shell/startup.h"
 
 namespace numira::platform {
@@ -33,8 +34,11 @@ class NumiraApplication {
 public:
   // Reads the settings from the program folder (they fix the number notation
   // for the run) and builds the calculator and the window; no dialog appears
-  // yet. The organizer's tables are looked up in dataFolder.
-  NumiraApplication(const QString& programFolder, const QString& dataFolder, std::unique_ptr<base::Services> services);
+  // yet. The organizer's tables are looked up in dataFolder. `power` switches
+  // the computer off when a countdown ends so; without one nothing ever can
+  // (only the program's main function passes the system's).
+  NumiraApplication(const QString& programFolder, const QString& dataFolder, std::unique_ptr<base::Services> services,
+                    std::unique_ptr<platform::PowerService> power = nullptr);
   ~NumiraApplication();
   NumiraApplication(const NumiraApplication&) = delete;
   NumiraApplication& operator=(const NumiraApplication&) = delete;
@@ -53,6 +57,7 @@ public:
 
 private:
   std::unique_ptr<base::Services> services_;
+  std::unique_ptr<platform::PowerService> power_;
   std::unique_ptr<Startup> startup_;
   std::unique_ptr<organizer::DataModule1> data_;
   std::unique_ptr<calc::Calculator> calc_;

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -107,7 +108,11 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Paneldespliega = new FoldPanel(central_);
   dates_.services = &services_;
   dates_.clock = &clock_;
-  Panelext = new PageArea(calc_, services_, currency_->Cajacambio, memories_, dates_, central_);
+  chronoBinding_.clock = &timerClock_;
+  chronoBinding_.setStatus = [this](const QString& text) { setStatus(text); };
+  chronoBinding_.showExtendedView = [this] { views_->Extendida1Click(); };
+  chronoBinding_.showIndicator = [this](bool shown) { Indialarma->setVisible(shown); };
+  Panelext = new PageArea(calc_, services_, currency_->Cajacambio, memories_, dates_, chronoBinding_, central_);
   Panelext->onPageBuilt = [this](Page* page) { pageBuilt(page); };
   central_->installEventFilter(this);
   views_ = std::make_unique<WindowViews>(WindowParts{this, central_, title_, ToolBar1, viewButtons_, calcColumn_, Imagef4,
@@ -212,6 +217,25 @@ void TForm1::buildTitleStrip() {
       {"bcomp", "Compacta", widgets::Glyph::Compact, View::Compact},
       {"Bmini", "Iconizada", widgets::Glyph::Iconized, View::Iconized},
   };
+  // The alarm indicator: shown while a countdown is armed; its key asks
+  // whether to disarm.
+  Indialarma = new QWidget(title_);
+  Indialarma->setObjectName(QStringLiteral("Indialarma"));
+  Indialarma->setProperty("tag", 0);
+  auto* indicator = new QHBoxLayout(Indialarma);
+  indicator->setContentsMargins(0, 0, 4, 0);
+  alarma1 = new QToolButton(Indialarma);
+  alarma1->setObjectName(QStringLiteral("alarma1"));
+  alarma1->setProperty("tag", 0);
+  alarma1->setToolTip(QStringLiteral("Desactivar alarma"));
+  alarma1->setIcon(widgets::glyphIcon(widgets::Glyph::Alarm, QColor(0xff, 0xc8, 0x57)));
+  alarma1->setAutoRaise(true);
+  alarma1->setFixedSize(22, 20);
+  indicator->addWidget(alarma1);
+  Indialarma->hide();
+  title_->addWidget(Indialarma);
+  connect(alarma1, &QToolButton::clicked, this, [this] { Panelext->crono()->alarma1Click(); });
+
   viewButtons_ = new QButtonGroup(this);
   viewButtons_->setExclusive(true);
   const QColor light(0xe9, 0xee, 0xf5);
@@ -316,6 +340,7 @@ std::vector<LanguageHook> TForm1::languageHooks() {
       for (const QString& name : lists[k]) siNames[k].push_back(name.toStdString());
     }
     Panelext->tabsi()->setNames(siNames);
+    for (Page* page : Panelext->pages()) page->languageApplied(file);
     render();
     widgets::nameForScreenReaders(this);
   }};
@@ -337,6 +362,10 @@ void TForm1::registerNumericBox(QWidget* box, bool keepsDot) { keys_->registerNu
 void TForm1::buildAllPages() { Panelext->buildAllPages(); }
 
 void TForm1::savePlanner() { Panelext->fechas()->saveOnExit(); }
+
+bool TForm1::savePlannerNow(QString* why) { return Panelext->fechas()->saveNow(why); }
+
+TabcronoPage& TForm1::crono() const { return *Panelext->crono(); }
 
 // A page built after start-up registers its numeric boxes and takes the
 // language in use, and its tab bar the captions.

@@ -9,8 +9,10 @@
 #include "calc/calculator.h"
 #include "frame/framelesswindow.h"
 #include "dates/dayclock.h"
+#include "dates/timerclock.h"
 #include "shell/keymap.h"
 #include "shell/pages/datesbinding.h"
+#include "shell/pages/tabcronopage.h"
 #include "shell/language.h"
 #include "shell/views.h"
 
@@ -91,6 +93,14 @@ public:
   DatesBinding& dates() { return dates_; }
   // At exit: the planner's year is written when its page was built.
   void savePlanner();
+  // The planner's year written now, without a notice; false with the reason.
+  bool savePlannerNow(QString* why);
+
+  // The page "Crono-alarma" and what it is served with: the timer clock
+  // (tests give a scripted one before the page is built), the information
+  // notices and power-off (start-up fills them).
+  TabcronoPage& crono() const;
+  ChronoBinding& chronoBinding() { return chronoBinding_; }
 
   // ---- memories and history
   // The history key `lista` down or up, as a click leaves it (listaClick).
@@ -180,6 +190,8 @@ private:
   base::Services& services_;
   dates::SystemDayClock clock_;
   DatesBinding dates_;
+  dates::SystemTimerClock timerClock_;
+  ChronoBinding chronoBinding_;
   CurrencyDisplay* currency_ = nullptr;
   KeyPreview* keys_ = nullptr;
   std::unique_ptr<WindowSkin> skin_;
@@ -188,6 +200,8 @@ private:
   frame::SkinSurface* central_ = nullptr;  // window background
   frame::TitleStrip* title_ = nullptr;
   QLabel* Estado = nullptr;
+  QWidget* Indialarma = nullptr;  // shown while a countdown is armed
+  QToolButton* alarma1 = nullptr;
   QButtonGroup* viewButtons_ = nullptr;
   QList<QToolButton*> titleButtons_;
   ToolStrip* ToolBar1 = nullptr;

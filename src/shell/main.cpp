@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/paths.h"
+#include "platform/logindpower.h"
 #include "platform/singleinstance.h"
 #include "shell/application.h"
 #include "shell/form1.h"
@@ -20,8 +21,11 @@ int main(int argc, char** argv) {
   platform::SingleInstance instance(QStringLiteral("numira"), QCoreApplication::applicationFilePath());
   if (instance.start() != platform::SingleInstance::Outcome::First) return 0;
 
-  // The organizer's table files are looked up in the current folder.
-  shell::NumiraApplication numira(base::programFolder(), QDir::currentPath(), std::make_unique<shell::NumiraServices>());
+  // The organizer's table files are looked up in the current folder. The
+  // system's power-off service is made here and nowhere else, so no test can
+  // reach it.
+  shell::NumiraApplication numira(base::programFolder(), QDir::currentPath(), std::make_unique<shell::NumiraServices>(),
+                                  std::make_unique<platform::LogindPowerService>());
   numira.start(&instance);
 
   // A start in the iconized view leaves the window minimised.

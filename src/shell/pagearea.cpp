@@ -30,7 +30,7 @@ const QColor kStripColour(0xd5, 0xdb, 0xe4);
 }  // namespace
 
 PageArea::PageArea(calc::Calculator& calc, base::Services& services, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
-                   QWidget* parent)
+                   const ChronoBinding& chrono, QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("Panelext"));
   setProperty("tag", 0);
@@ -60,7 +60,8 @@ PageArea::PageArea(calc::Calculator& calc, base::Services& services, QWidget* ex
   conversor_ = new ConversorPage(calc, services);
   ofimatica_ = new OfimaticaPage(calc, services);
   tabsi_ = new TabSIPage(calc, services);
-  pages_ = {cientifica_,  tabcu_,       tabsi_,            conversor_,       ofimatica_,  new TabcronoPage,
+  crono_ = new TabcronoPage(calc, services, chrono);
+  pages_ = {cientifica_,  tabcu_,       tabsi_,            conversor_,       ofimatica_,  crono_,
             fechas_,      new TabdireccionesPage, new TabnotasPage, new TabTareasPage, new TabCajaPage};
   for (Page* page : pages_) {
     PageControl1->addTab(page, page->caption());

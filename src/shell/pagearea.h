@@ -31,6 +31,8 @@ class FechasPage;
 class ConversorPage;
 class OfimaticaPage;
 class TabSIPage;
+class TabcronoPage;
+struct ChronoBinding;
 
 // The right-hand area `Panelext`: the page header `Imagecabecera` with the
 // tab bar `TabBar1`, the page control `PageControl1` with its eleven pages
@@ -44,7 +46,7 @@ public:
   // the display's value into a page; `memoryGroup` goes to the scientific page;
   // the SI rows show their notices through `services`.
   PageArea(calc::Calculator& calc, base::Services& services, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
-           QWidget* parent);
+           const ChronoBinding& chrono, QWidget* parent);
 
   QTabWidget* pageControl() const { return PageControl1; }
   widgets::TabBar* tabBar() const { return TabBar1; }
@@ -56,6 +58,7 @@ public:
   ConversorPage* conversor() const { return conversor_; }
   OfimaticaPage* ofimatica() const { return ofimatica_; }
   TabSIPage* tabsi() const { return tabsi_; }
+  TabcronoPage* crono() const { return crono_; }
   const std::vector<Page*>& pages() const { return pages_; }
 
   // Builds every page not built yet (the language template and the checks
@@ -76,6 +79,7 @@ private:
   ConversorPage* conversor_ = nullptr;
   OfimaticaPage* ofimatica_ = nullptr;
   TabSIPage* tabsi_ = nullptr;
+  TabcronoPage* crono_ = nullptr;
   std::vector<Page*> pages_;
 };
 

@@ -15,6 +15,7 @@
 #include "shell/pages/cientificapage.h"
 #include "shell/pages/conversorpage.h"
 #include "shell/pages/ofimaticapage.h"
+#include "shell/pages/page.h"
 #include "shell/pages/tabcupage.h"
 #include "shell/pages/tabsipage.h"
 #include "shell/language.h"
@@ -76,6 +77,9 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
     services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
   };
   form_->tabsi().showInfo = [this](const QString& caller) {
+    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
+  };
+  form_->chronoBinding().showInfo = [this](const QString& caller) {
     services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
   };
   if (!chooseSaveFile) {
@@ -192,6 +196,25 @@ bool Startup::aplicaconfig(bool fromPanel) {
   return true;
 }
 
+bool Startup::saveEverything(QString* why) {
+  if (calc_) {
+    settings.modoauto = calc_->state().calculatorMode() ? QStringLiteral("Calculadora") : QStringLiteral("Conversor");
+  }
+  QStringList problems;
+  QString problem;
+  if (form_ && !form_->savePlannerNow(&problem)) problems << problem;
+  if (form_) {
+    const View checked = form_->checkedView();
+    if (checked != View::Iconized) settings.vista = static_cast<int>(checked);
+  }
+  problem.clear();
+  if (!file_.save(settings, &problem)) problems << kSettingsFile + QStringLiteral(": ") + problem;
+  QStringList tables;
+  if (data_ && !data_->writeBackAll(&tables)) problems << tables;
+  if (why) *why = problems.join(QStringLiteral("; "));
+  return problems.isEmpty();
+}
+
 void Startup::FormClose() {
   if (calc_) {
     settings.modoauto = calc_->state().calculatorMode() ? QStringLiteral("Calculadora") : QStringLiteral("Conversor");
@@ -218,7 +241,10 @@ bool Startup::applyLanguage() {
   return error.isEmpty();
 }
 
-void Startup::applyLanguageTo(QObject* root) { Idiomaclick(root, folder_, settings.idioma); }
+void Startup::applyLanguageTo(QObject* root) {
+  const base::IniFile file = Idiomaclick(root, folder_, settings.idioma);
+  if (auto* page = qobject_cast<Page*>(root)) page->languageApplied(file);
+}
 
 void Startup::CatClick(const QString& code) {
   settings.idioma = code;

@@ -49,6 +49,10 @@ public:
   bool aplicaconfig(bool fromPanel);
   // Shut-down: the mode in use and the settings are written.
   void FormClose();
+  // What shut-down saves, saved now with the tables left open (before the
+  // computer is powered off): the planner's year, the settings and every
+  // table holding changes. False when any save failed, with the reasons.
+  bool saveEverything(QString* why);
 
   // Languages: a code chosen in the menu, a file chosen with "Cargar
   // otro...", applying the language in use, exporting the template.

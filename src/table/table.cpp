@@ -341,6 +341,12 @@ bool Table::save(QString* error) {
   return true;
 }
 
+bool Table::writeBack(QString* error) {
+  if (!isOpen()) return true;
+  finishEdit();
+  return !changed_ || save(error);
+}
+
 bool Table::close(QString* error) {
   if (!isOpen()) return true;
   finishEdit();

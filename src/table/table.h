@@ -121,6 +121,9 @@ public:
   // Finishes an edit in progress, writes the file if anything changed and
   // closes. When the write fails the table stays open with its records.
   bool close(QString* error = nullptr);
+  // Finishes an edit in progress and writes the file if anything changed;
+  // the table stays open. A closed or unchanged table has nothing to write.
+  bool writeBack(QString* error = nullptr);
   bool isOpen() const { return state_ != State::Inactive; }
   State state() const { return state_; }
   bool isChanged() const { return changed_; }  // posted changes not yet written

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 namespace numira::widgets {
@@ -86,6 +87,18 @@ void drawStrip(QPainter& p, Glyph glyph, const QColor& colour) {
       p.drawLine(QPointF(8, 8.5), QPointF(10.5, 9.5));
       p.drawLine(QPointF(6.5, 1.5), QPointF(9.5, 1.5));
       break;
+    case Glyph::Alarm: {
+      QPainterPath bell;
+      bell.moveTo(3.5, 12);
+      bell.cubicTo(5, 10, 4, 3.5, 8, 3.5);
+      bell.cubicTo(12, 3.5, 11, 10, 12.5, 12);
+      bell.closeSubpath();
+      p.setBrush(colour);
+      p.drawPath(bell);
+      p.drawEllipse(QPointF(8, 13.5), 1.2, 1.2);
+      p.drawLine(QPointF(8, 2), QPointF(8, 3.5));
+      break;
+    }
     case Glyph::Calendar:
       p.drawRect(QRectF(2.5, 3.5, 11, 10));
       p.fillRect(QRectF(2.5, 3.5, 11, 3), colour);

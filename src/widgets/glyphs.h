@@ -17,6 +17,7 @@ enum class Glyph {
   // numira's strips (16×16)
   Standard, Extended, Compact, Iconized, Minimize, Close, Convert, Units, Clock, Calendar, Addresses, Notes, Fold,
   History, Constants,
+  Alarm,  // a bell: a countdown is armed
   ToDisplay,  // an arrow up into a bar: a value goes to the display
   ClearList,  // lines struck out
   Save,       // a disk

@@ -56,6 +56,8 @@ void FechasPage::FechasShow() {
   calendario_->refreshToday();
 }
 
+bool FechasPage::saveNow(QString* why) { return planing_ == nullptr || planing_->save(why); }
+
 void FechasPage::saveOnExit() {
   if (planing_) planing_->GuardaranoClick();
 }

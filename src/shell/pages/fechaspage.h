@@ -31,6 +31,9 @@ public:
   void FechasShow();
   // At exit: the planner's year is saved when the page was ever built.
   void saveOnExit();
+  // The planner's year saved now when the page was built, without a
+  // notice; false with the reason.
+  bool saveNow(QString* why);
 
 protected:
   void build() override;

@@ -5,6 +5,10 @@
 #include <functional>
 #include <vector>
 
+namespace numira::base {
+class IniFile;
+}
+
 namespace numira::shell {
 
 // Names a control of a page as its form does: objectName, tag 0 and, when
@@ -32,6 +36,10 @@ public:
   bool built() const { return built_; }
   // Builds the controls now if they are not built yet.
   void ensureBuilt();
+
+  // A language file was applied to the page's controls (after its caption
+  // and hint passes); pages whose own texts follow the language read them here.
+  virtual void languageApplied(const base::IniFile& file) { (void)file; }
 
   // Told once a page's controls exist (the window translates them and
   // registers their numeric boxes).

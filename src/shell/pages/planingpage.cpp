@@ -160,6 +160,8 @@ void PlaningPage::JvYearGrid1SelectDate(const QDate& date) {
       dates::dayLabel(dates::longDate(date, QLocale::system()), cell->effective(), cell->note, legendLabels()));
 }
 
+bool PlaningPage::save(QString* why) { return planner_->save(why); }
+
 bool PlaningPage::GuardaranoClick() {
   QString why;
   if (planner_->save(&why)) return true;

@@ -49,6 +49,8 @@ public:
   void cambiaranoClick();
   // Saves this year; a failed write is reported. False when it failed.
   bool GuardaranoClick();
+  // The year written now; false with the reason, and no notice.
+  bool save(QString* why);
   void EditP1Exit();
   // The group title and the legend captions (when the tab is shown).
   void refreshTitles();
