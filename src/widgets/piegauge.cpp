@@ -26,6 +26,11 @@ void PieGauge::setFillColour(const QColor& colour) {
   update();
 }
 
+void PieGauge::setShowsValue(bool shows) {
+  showsValue_ = shows;
+  update();
+}
+
 void PieGauge::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -44,6 +49,7 @@ void PieGauge::paintEvent(QPaintEvent*) {
     else
       p.drawPie(disc, 90 * 16, span);
   }
+  if (!showsValue_) return;
   // The value on a small disc so it reads over any fill.
   const double inner = side * 0.42;
   const QRectF middle(disc.center().x() - inner / 2, disc.center().y() - inner / 2, inner, inner);

@@ -18,6 +18,8 @@ public:
   int maximum() const { return maximum_; }
   void setMaximum(int maximum);
   void setFillColour(const QColor& colour);
+  // Whether the value is written in the middle (it is by default).
+  void setShowsValue(bool shows);
 
   QSize sizeHint() const override { return {56, 56}; }
   QSize minimumSizeHint() const override { return {28, 28}; }
@@ -29,6 +31,7 @@ private:
   int value_ = 0;
   int maximum_ = 60;
   QColor fill_{0x3b, 0x6e, 0xa8};
+  bool showsValue_ = true;
 };
 
 }  // namespace numira::widgets

@@ -78,6 +78,9 @@ void TabcronoPage::build() {
   QFont small = font();
   small.setPointSizeF(8);
   setFont(small);
+  // A toggle key that is down must read as down at a glance.
+  setStyleSheet(QStringLiteral("QPushButton:checked { background: #c6d6ec; border: 1px solid #4f77a8; border-radius: 3px;"
+                               " padding: 2px 6px; font-weight: bold; }"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 4);
@@ -137,9 +140,15 @@ void TabcronoPage::buildStopwatch(QWidget* parent) {
   for (const Gauge& g : gauges) {
     *g.gauge = named(new widgets::PieGauge(dial), g.name, g.hint);
     (*g.gauge)->setMaximum(60);
-    (*g.gauge)->setMinimumSize(48, 48);
+    (*g.gauge)->setMinimumSize(44, 44);
+    // The number under each gauge says its value; the gauge only shows it.
+    (*g.gauge)->setShowsValue(false);
     *g.number = label(dial, g.numberName, "0", g.numberHint);
     (*g.number)->setAlignment(Qt::AlignCenter);
+    QFont big = (*g.number)->font();
+    big.setBold(true);
+    big.setPointSizeF(10);
+    (*g.number)->setFont(big);
     dialGrid->addWidget(*g.gauge, 0, column, Qt::AlignCenter);
     dialGrid->addWidget(*g.number, 1, column, Qt::AlignCenter);
     ++column;
@@ -170,6 +179,7 @@ void TabcronoPage::buildStopwatch(QWidget* parent) {
   ParoText2 = label(Groupcrono, "ParoText2", "00:00:00", "Hora de paro");
   ahoratext = label(Groupcrono, "ahoratext", "Parado");
   ahoratext->setWordWrap(true);
+  StaticText4->setWordWrap(true);
   const std::pair<QLabel*, QLabel*> rows[] = {{label(Groupcrono, "Labelinicio", "Inicio:"), StaticText1},
                                               {label(Groupcrono, "Labeltransc", "Transc.:"), StaticText4},
                                               {label(Groupcrono, "Labelparo", "Paro:"), ParoText2},
@@ -207,7 +217,8 @@ void TabcronoPage::buildAlarm(QWidget* parent) {
   Combominutos->addItems({QStringLiteral("Minutos"), QStringLiteral("Horas")});
   count->addWidget(tiempo);
   count->addWidget(flechastiempo);
-  count->addWidget(Combominutos, 1);
+  count->addWidget(Combominutos);
+  count->addStretch(1);
   column->addLayout(count);
   comboaviso1 = named(new QRadioButton(QString::fromUtf8("Avísame dentro de:"), Groupalarma), "comboaviso1");
   comboaviso2 = named(new QRadioButton(QString::fromUtf8("Apagar este equipo en:"), Groupalarma), "comboaviso2");
