@@ -63,6 +63,13 @@ public:
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() = 0;
   virtual void beep() = 0;
+  // The alarm of the timers: `times` rings `gapMs` apart, returning at once
+  // (the rings of a window program follow from its event loop). Services
+  // without a sound of their own ring at once, one beep per time.
+  virtual void alarm(int times, int gapMs) {
+    (void)gapMs;
+    for (int k = 0; k < times; ++k) beep();
+  }
   // Opens a file with the desktop's handler, or starts a program, by its
   // full path; false when that failed.
   virtual bool openFile(const std::string& path) = 0;

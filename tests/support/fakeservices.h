@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/services.h"
@@ -48,6 +49,7 @@ public:
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::string clipboardText() override { return clipboard; }
   void beep() override { ++beeps; }
+  void alarm(int times, int gapMs) override { alarms.emplace_back(times, gapMs); }
   bool openFile(const std::string& path) override {
     opened.push_back(path);
     return openSucceeds;
@@ -70,6 +72,8 @@ public:
   std::vector<std::string> saveQuestions;
   std::string clipboard;
   int beeps = 0;
+  // Each alarm asked for: times and gap in milliseconds.
+  std::vector<std::pair<int, int>> alarms;
 };
 
 }  // namespace numira::testing
