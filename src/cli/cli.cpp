@@ -18,6 +18,7 @@
 #include "cli/datecommands.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
+#include "cli/timecommand.h"
 #include "cli/unitpagescommand.h"
 #include "expr/parser.h"
 
@@ -222,7 +223,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (args.empty()) return usageError(err, "no command given");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
-    out << kUsage << "\nDate commands:\n" << kDateUsage << "\nNumber bases:\n" << kBaseUsage
+    out << kUsage << "\nDate commands:\n" << kDateUsage << "\nTimers:\n" << kTimeUsage << "\nNumber bases:\n" << kBaseUsage
         << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage;
     return 0;
   }
@@ -231,6 +232,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "keys") return keysCommand(args, out, err, usageError);
   if (command == "date") return dateCommand(args, out, err);
   if (command == "planner") return plannerCommand(args, out, err);
+  if (command == "time") return timeCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
   if (command == "si") return siCommand(args, out, err);

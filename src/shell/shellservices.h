@@ -5,12 +5,18 @@
 
 #include "widgets/qtservices.h"
 
+namespace numira::platform {
+class AlarmSound;
+}
+
 namespace numira::shell {
 
 class Taviso;
 
 // The services of the calculator program: notices go to its own notice
-// window `aviso`, created with the services and reused for every notice.
+// window `aviso`, created with the services and reused for every notice;
+// the alarm plays the shipped sound "sounds/alarma.wav" of the program
+// folder, or beeps where it cannot.
 class NumiraServices : public widgets::QtServices {
 public:
   NumiraServices();
@@ -18,11 +24,13 @@ public:
 
   void notice(const std::string& text) override;
   void setNoticeTexts(const std::string& title, const std::string& button) override;
+  void alarm(int times, int gapMs) override;
 
   Taviso& aviso() { return *aviso_; }
 
 private:
   std::unique_ptr<Taviso> aviso_;
+  std::unique_ptr<platform::AlarmSound> alarm_;
 };
 
 }  // namespace numira::shell
