@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,5 +51,27 @@ enum class ExportType { RichText = 1, PlainText = 2, Spreadsheet = 3, Csv = 4 };
 
 // The export dialog's filter: type 1 to 4 in this order.
 QString exportFilter();
+
+// The builders read a table as its view shows it: its filter, key range and
+// order as they stand. They read rows without moving the cursor, so the
+// view's current record stays where it was.
+
+// A list of three columns: each cell's text as the grid shows that field
+// (table::TableModel), numbers as Kind::Number, dates as Kind::Date.
+Report listReport(table::Table& table, const QString& title, const QStringList& fields, const QStringList& headers);
+// The cash book: CODIGO, CONCEPTO, CANTIDAD, PRECIO, IMPORTE, the total of
+// cashTotal and its text as showTotal writes it.
+Report cashReport(table::Table& caja, const QString& title, const QStringList& headers,
+                  const std::function<QString(double)>& showTotal);
+Report noteReport(const QString& title, const QString& text);
+
+// The sum of IMPORTE over the visible rows of the cash book, an empty amount
+// counting 0. Summed with compensation and rounded to the calculator's 15
+// significant digits, so ten amounts of 0.1 total exactly 1.
+double cashTotal(table::Table& caja);
+
+// Writes the report as `type` to `path` atomically. On failure nothing is
+// left at `path` (an existing file stays as it was) and `error` says why.
+bool exportReport(const Report& report, ExportType type, const QString& path, QString* error = nullptr);
 
 }  // namespace numira::organizer

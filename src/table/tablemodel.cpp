@@ -6,6 +6,9 @@
 #include "base/numread.h"
 #include "base/rounding.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <algorithm>
 #include <optional>
 
@@ -149,6 +152,12 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
   const int field = fieldOfColumn(index.column());
   if (field >= 0 && !table_.fields()[static_cast<std::size_t>(field)].calculated) f |= Qt::ItemIsEditable;
   return f;
+}
+
+QString TableModel::displayText(int row, int column) const {
+  const QVariant value = data(index(row, column), Qt::DisplayRole);
+  if (value.typeId() == QMetaType::QDate) return QLocale().toString(value.toDate(), QLocale::ShortFormat);
+  return value.toString();
 }
 
 bool TableModel::setCurrentRow(int row) { return table_.moveTo(row); }
