@@ -16,6 +16,7 @@
 #include "cli/basecommand.h"
 #include "cli/convertcommand.h"
 #include "cli/datecommands.h"
+#include "cli/exportcommand.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
 #include "cli/timecommand.h"
@@ -224,7 +225,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage << "\nDate commands:\n" << kDateUsage << "\nTimers:\n" << kTimeUsage << "\nNumber bases:\n" << kBaseUsage
-        << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage;
+        << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -239,6 +240,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "imperial") return imperialCommand(args, out, err);
   if (command == "paper") return paperCommand(args, out, err, base::programFolder());
   if (command == "sizes") return sizesCommand(args, out, err, base::programFolder());
+  if (command == "export") return exportCommand(args, out, err, base::programFolder());
   return usageError(err, "unknown command " + command);
 }
 

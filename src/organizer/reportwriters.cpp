@@ -43,6 +43,12 @@ std::vector<Line> tableLines(const Report& report) {
     }
     lines.push_back(line);
   }
+  // A heading stands over its column the way the column's numbers do.
+  for (std::size_t line = 1; line < lines.size(); ++line) {
+    for (int k = 0; k < columns; ++k) {
+      if (lines[line].number[static_cast<std::size_t>(k)]) lines[0].number[static_cast<std::size_t>(k)] = true;
+    }
+  }
   if (report.layout == ReportLayout::Cash && columns > 0) {
     Line footer{{}, std::vector<bool>(static_cast<std::size_t>(columns), false), true};
     for (int k = 0; k < columns; ++k) footer.cells << QString();
