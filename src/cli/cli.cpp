@@ -240,7 +240,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "imperial") return imperialCommand(args, out, err);
   if (command == "paper") return paperCommand(args, out, err, base::programFolder());
   if (command == "sizes") return sizesCommand(args, out, err, base::programFolder());
-  if (command == "export") return exportCommand(args, out, err, base::programFolder());
+  if (command == "export") return exportCommand(args, out, err, base::programFolder);
   return usageError(err, "unknown command " + command);
 }
 

@@ -77,7 +77,8 @@ private:
 
 }  // namespace
 
-int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const QString& folder) {
+int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const std::function<QString()>& programFolder) {
   ExportOptions options;
   const auto use = [](const std::string& name) {
     if (name == "--pending") return OptionUse::Flag;
@@ -117,7 +118,7 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
   if (options.pending && !tasks) return usage(err, "--pending applies to tareas");
   if (options.page && !addresses) return usage(err, "--page applies to direcciones");
 
-  const QString base = options.folder.value_or(folder);
+  const QString base = options.folder ? *options.folder : programFolder();
   if (!QFileInfo(base).isDir()) return failure(out, "no such folder: " + base.toStdString());
   const NotationScope notation(options.notation);
   organizer::DataModule1 data(base);
