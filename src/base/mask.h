@@ -18,4 +18,9 @@ namespace numira::base {
 // The empty mask and magnitudes from 10^18 give the plain form.
 std::string formatMask(double x, std::string_view mask, Notation notation);
 
+// The calculator's display mask in calculator mode, which numira starts in:
+// up to twelve decimals with grouping. The pages and commands that show a
+// number as the calculator would take it from here.
+inline constexpr const char* kCalculatorStartMask = "#,##0.############";
+
 }  // namespace numira::base

@@ -392,7 +392,7 @@ void Calculator::eurosClick() {
 void Calculator::calClick() {
   if (state_.mode == DisplayMode::Local) state_.Pantae = state_.Pantap;
   state_.decimales = 0;  // "Complet." shown; the mask below is not rebuilt from it
-  state_.mascara = kCalculatorMask;
+  state_.mascara = base::kCalculatorStartMask;
   state_.mode = DisplayMode::Calculator;
   state_.pantaeAlone = true;  // 40 points whatever font was chosen; ajustafuente may shrink it
   ajustafuente();

@@ -15,9 +15,6 @@ namespace numira::calc {
 enum class DisplayColour { Navy, Red, Black };
 // The decimals choice of a fresh start: index 2 of `Decimales`, one decimal.
 inline constexpr int kDefaultDecimales = 2;
-// The display mask of calculator mode, which numira starts in: up to 12
-// decimals with grouping.
-inline constexpr const char* kCalculatorMask = "#,##0.############";
 // Ordered from large to small: ajustafuente only ever moves down this list.
 enum class DisplayFont { Large = 0, Medium = 1, Small = 2 };
 // Point size of both displays under each font: 24, 18 and 14.

@@ -8,7 +8,6 @@
 
 #include "base/mask.h"
 #include "base/notation.h"
-#include "calc/calculator.h"
 #include "cli/options.h"
 #include "organizer/organizertables.h"
 #include "organizer/report.h"
@@ -151,7 +150,7 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         table, QString(),
         {QStringLiteral("Código"), QStringLiteral("Concepto"), QStringLiteral("Cant."), QStringLiteral("Precio"),
          QStringLiteral("Importe")},
-        [inForce](double total) { return QString::fromStdString(base::formatMask(total, calc::kCalculatorMask, inForce)); });
+        [inForce](double total) { return QString::fromStdString(base::formatMask(total, base::kCalculatorStartMask, inForce)); });
   }
 
   const QString output = QString::fromStdString(options.operands[1]);

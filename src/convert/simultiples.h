@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/mask.h"
 #include "base/notation.h"
 #include "base/services.h"
 
@@ -32,9 +33,8 @@ const SiRowData& siRowData(SiRowKind kind);
 // The row kinds in page order (rows 1 to 6).
 const std::vector<SiRowKind>& siRowKinds();
 
-// The calculator's number mask in calculator mode at start (up to twelve
-// decimals); the page passes the mask in force.
-inline constexpr const char* kCalculatorStartMask = "#,##0.############";
+// The page passes the calculator's mask in force; the start mask by default.
+using base::kCalculatorStartMask;
 
 class SiRow {
 public:
