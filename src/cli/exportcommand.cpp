@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <optional>
 #include <ostream>
 
@@ -113,7 +112,8 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
   const bool tasks = tableWord == QLatin1String("tareas");
   const bool addresses = tableWord == QLatin1String("direcciones");
   const bool cash = tableWord == QLatin1String("caja");
-  if (!tasks && !addresses && !cash) return usage(err, "unknown table " + options.operands[0] + " (tareas, direcciones or caja)");
+  if (!tasks && !addresses && !cash)
+    return usage(err, "unknown table " + options.operands[0] + " (tareas, direcciones or caja)");
   if (options.pending && !tasks) return usage(err, "--pending applies to tareas");
   if (options.page && !addresses) return usage(err, "--page applies to direcciones");
 
@@ -150,7 +150,9 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         table, QString(),
         {QStringLiteral("Código"), QStringLiteral("Concepto"), QStringLiteral("Cant."), QStringLiteral("Precio"),
          QStringLiteral("Importe")},
-        [inForce](double total) { return QString::fromStdString(base::formatMask(total, base::kCalculatorStartMask, inForce)); });
+        [inForce](double total) {
+          return QString::fromStdString(base::formatMask(total, base::kCalculatorStartMask, inForce));
+        });
   }
 
   const QString output = QString::fromStdString(options.operands[1]);

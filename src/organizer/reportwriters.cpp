@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "base/textcut.h"
+
 namespace numira::organizer {
 
 namespace {
@@ -66,8 +68,8 @@ QString oneLineBreakKind(QString text) {
   return text;
 }
 
-// Characters, not UTF-16 units: a character beyond the basic plane is one.
-int characters(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
+// Widths count characters, never bytes or UTF-16 units.
+int characters(const QString& text) { return static_cast<int>(base::characterCount(text.toStdString())); }
 
 // ---- RTF ----
 

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
-
 #include <string>
 #include <vector>
 
@@ -111,10 +110,14 @@ TEST_F(Export, AddressPagesAndCashBook) {
       {{"direcciones"}, "correo.csv", "Nombre,Teléfono,Dirección\r\nAna,600,\r\nLuis,700,\r\n"},
       {{"direcciones", "--page", "web"}, "web.csv", "Nombre,Tipo,Web\r\nBoletín,,www.example.com\r\n"},
       // The total through the calculator's mask, in American notation unless asked.
-      {{"caja"}, "caja.csv",
-       "Código,Concepto,Cant.,Precio,Importe\r\n,c,1,\"1,234.4\",\"1,234.4\"\r\n,c,1,.1,.1\r\n,Total:,,,\"1,234.5\"\r\n"},
-      {{"caja", "--notation", "E"}, "caja-e.csv",
-       "Código,Concepto,Cant.,Precio,Importe\r\n,c,1,\"1.234,4\",\"1.234,4\"\r\n,c,1,\",1\",\",1\"\r\n,Total:,,,\"1.234,5\"\r\n"},
+      {{"caja"},
+       "caja.csv",
+       "Código,Concepto,Cant.,Precio,Importe\r\n,c,1,\"1,234.4\",\"1,234.4\"\r\n,c,1,.1,.1\r\n,Total:,,,\"1,234."
+       "5\"\r\n"},
+      {{"caja", "--notation", "E"},
+       "caja-e.csv",
+       "Código,Concepto,Cant.,Precio,Importe\r\n,c,1,\"1.234,4\",\"1.234,4\"\r\n,c,1,\",1\",\",1\"\r\n,Total:,,,\"1."
+       "234,5\"\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -139,15 +142,24 @@ TEST_F(Export, Refusals) {
     const char* says;  // in the output (status 1) or the usage error (status 2)
   };
   const Case cases[] = {
-      {"missing folder", {"export", "tareas", "--type", "txt", "--folder", output("nowhere"), out}, 1, "error: no such folder"},
-      {"folder without the table", {"export", "tareas", "--type", "txt", "--folder", empty, out}, 1,
+      {"missing folder",
+       {"export", "tareas", "--type", "txt", "--folder", output("nowhere"), out},
+       1,
+       "error: no such folder"},
+      {"folder without the table",
+       {"export", "tareas", "--type", "txt", "--folder", empty, out},
+       1,
        "Missing data provider"},
-      {"unwritable output", {"export", "tareas", "--type", "txt", "--folder", folder(), output("no/such/out.txt")}, 1,
+      {"unwritable output",
+       {"export", "tareas", "--type", "txt", "--folder", folder(), output("no/such/out.txt")},
+       1,
        "error: cannot write"},
       {"bad type", {"export", "tareas", "--type", "pdf", "--folder", folder(), out}, 2, "unknown type pdf"},
       {"no type", {"export", "tareas", "--folder", folder(), out}, 2, "needs --type"},
       {"unknown table", {"export", "notas", "--type", "txt", "--folder", folder(), out}, 2, "unknown table"},
-      {"bad page", {"export", "direcciones", "--page", "fax", "--type", "txt", "--folder", folder(), out}, 2,
+      {"bad page",
+       {"export", "direcciones", "--page", "fax", "--type", "txt", "--folder", folder(), out},
+       2,
        "unknown page"},
       {"no output", {"export", "tareas", "--type", "txt", "--folder", folder()}, 2, "TABLE and OUTPUT"},
   };

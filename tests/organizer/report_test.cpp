@@ -42,8 +42,9 @@ Report cashBook() {
   r.layout = ReportLayout::Cash;
   r.headers = {QStringLiteral("Código"), QStringLiteral("Concepto"), QStringLiteral("Cant."), QStringLiteral("Precio"),
                QStringLiteral("Importe")};
-  r.rows.push_back({textCell(QStringLiteral("A1")), textCell(QStringLiteral("Café")), numberCell(2, QStringLiteral("2")),
-                    numberCell(1.5, QStringLiteral("1.5")), numberCell(3, QStringLiteral("3"))});
+  r.rows.push_back({textCell(QStringLiteral("A1")), textCell(QStringLiteral("Café")),
+                    numberCell(2, QStringLiteral("2")), numberCell(1.5, QStringLiteral("1.5")),
+                    numberCell(3, QStringLiteral("3"))});
   r.rows.push_back({textCell(QStringLiteral("B2")), textCell(QStringLiteral("Pan, grande")),
                     numberCell(1, QStringLiteral("1")), numberCell(-0.5, QStringLiteral("-0.5")),
                     numberCell(-0.5, QStringLiteral("-0.5"))});
@@ -118,13 +119,12 @@ TEST(ReportWriters, RtfEscapesAndTableRows) {
                 "\\pard\\plain\\intbl\\f0\\fs20 Dijo \"s\\u237?\"\\line Llamar\\cell\n"
                 "\\row\n"
                 "\\pard\\par\n}\n");
-  EXPECT_EQ(rtfBytes(note()).toStdString(),
-            head +
-                "\\pard\\plain\\f0\\fs28\\b Nota\\par\n"
-                "\\pard\\plain\\f0\\fs20\\par\n"
-                "\\pard\\plain\\f0\\fs20 L\\u237?nea 1\\par\n"
-                "L\\u237?nea \\{2\\}, \\\\fin\\par\n"
-                "}\n");
+  EXPECT_EQ(rtfBytes(note()).toStdString(), head +
+                                                "\\pard\\plain\\f0\\fs28\\b Nota\\par\n"
+                                                "\\pard\\plain\\f0\\fs20\\par\n"
+                                                "\\pard\\plain\\f0\\fs20 L\\u237?nea 1\\par\n"
+                                                "L\\u237?nea \\{2\\}, \\\\fin\\par\n"
+                                                "}\n");
   // Beyond the basic plane: two units, each signed 16-bit.
   const QByteArray clef = rtfBytes(noteReport(QStringLiteral("\U0001D11E"), {}));
   EXPECT_TRUE(clef.contains("\\u-10188?\\u-8930?")) << clef.toStdString();
@@ -260,8 +260,8 @@ protected:
 TEST_F(Views, CashTotalHasNoDrift) {
   for (int k = 0; k < 10; ++k) addCash("A", 1, 0.1);
   EXPECT_EQ(cashTotal(dm_.caja), 1.0);
-  addCash("A", 3, 0.1);          // 0.30000000000000004 as a double
-  addCash("A", QVariant(), 5);   // no quantity: no amount, counts 0
+  addCash("A", 3, 0.1);         // 0.30000000000000004 as a double
+  addCash("A", QVariant(), 5);  // no quantity: no amount, counts 0
   EXPECT_EQ(cashTotal(dm_.caja), 1.3);
   addCash("B", 1, 1000);
   EXPECT_EQ(cashTotal(dm_.caja), 1001.3);
@@ -277,9 +277,10 @@ TEST_F(Views, CashReportShowsTheGridsNumbers) {
   base::Notation::setCurrent(base::Notation::european());
   addCash("A", 1234.5, 2);
   addCash("B", 1, QVariant());
-  const Report report = cashReport(dm_.caja, QString(), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                                         QStringLiteral("d"), QStringLiteral("e")},
-                                   [](double total) { return QString::number(total); });
+  const Report report = cashReport(
+      dm_.caja, QString(),
+      {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")},
+      [](double total) { return QString::number(total); });
   EXPECT_EQ(report.layout, ReportLayout::Cash);
   ASSERT_EQ(report.rows.size(), 2u);
   const std::vector<ReportCell>& first = report.rows[0];
@@ -305,9 +306,9 @@ TEST_F(Views, ListFollowsTheViewAndKeepsTheCursor) {
   dm_.Tareas.last();
   const quint64 current = dm_.Tareas.recordIdAt(dm_.Tareas.currentRow());
 
-  const Report report =
-      listReport(dm_.Tareas, QStringLiteral("T"), {QStringLiteral("FECHA"), QStringLiteral("HORARIO"), QStringLiteral("TAREA")},
-                 {QStringLiteral("Fecha"), QStringLiteral("Horario"), QStringLiteral("Tarea")});
+  const Report report = listReport(dm_.Tareas, QStringLiteral("T"),
+                                   {QStringLiteral("FECHA"), QStringLiteral("HORARIO"), QStringLiteral("TAREA")},
+                                   {QStringLiteral("Fecha"), QStringLiteral("Horario"), QStringLiteral("Tarea")});
   ASSERT_EQ(report.rows.size(), 2u);
   // The view's order: newest first.
   EXPECT_EQ(report.rows[0][2].text, QStringLiteral("tercera"));
