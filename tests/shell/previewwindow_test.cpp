@@ -110,7 +110,7 @@ TEST(PreviewWindow, FitKeysShowTheResultingZoom) {
 }
 
 TEST(PreviewWindow, PageKeysAndButtonsTurnThePages) {
-  PreviewWindow window(listReport(120));
+  PreviewWindow window(listReport(200));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const int n = window.pageCount();
@@ -189,9 +189,7 @@ TEST(PreviewWindow, PrintGoesThroughTheHookToAPdfFile) {
   const QByteArray bytes = pdf.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   // One PDF page per preview page.
-  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page>") +
-                bytes.count("/Type /Page "),
-            window.pageCount());
+  EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), window.pageCount());
 }
 
 TEST(PreviewWindow, CancelledDialogsChangeNothing) {

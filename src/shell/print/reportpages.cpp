@@ -135,7 +135,10 @@ QStringList wrappedLines(const QString& text, const QFont& font, QPaintDevice* d
     layout.beginLayout();
     for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
       l.setLineWidth(width);
-      out.push_back(line.mid(l.textStart(), l.textLength()).trimmed());
+      // The spaces a line breaks at stay off the page; an indent stays.
+      QString part = line.mid(l.textStart(), l.textLength());
+      while (part.endsWith(u' ')) part.chop(1);
+      out.push_back(part);
     }
     layout.endLayout();
   }
@@ -228,15 +231,13 @@ std::vector<ReportPage> layoutColumns(const Report& report, PageWriter& w, const
 
 }  // namespace
 
-}  // namespace numira::shell
-
 std::vector<ReportPage> layoutReport(const organizer::Report& report, const QRectF& pageRect, const QFont& font,
                                      QPaintDevice* device) {
   PageWriter writer(pageRect, font, device);
   switch (report.layout) {
     case ReportLayout::Note: return layoutNote(report, writer, font, device);
-    case ReportLayout::List: return layoutColumns(report, writer, kListColumns, std::size(kListColumns), false);
-    case ReportLayout::Cash: return layoutColumns(report, writer, kCashColumns, std::size(kCashColumns), true);
+    case ReportLayout::List: return layoutColumns(report, writer, kListColumns, static_cast<int>(std::size(kListColumns)), false);
+    case ReportLayout::Cash: return layoutColumns(report, writer, kCashColumns, static_cast<int>(std::size(kCashColumns)), true);
   }
   return writer.take();
 }
@@ -256,3 +257,5 @@ void paintReportPage(QPainter& painter, const ReportPage& page) {
   }
   painter.restore();
 }
+
+}  // namespace numira::shell
