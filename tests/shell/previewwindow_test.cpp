@@ -1,8 +1,10 @@
 // The preview window on the offscreen platform: its keys, its status bar,
 // printing through the hooks, and its texts in every language file.
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -143,6 +145,39 @@ TEST(PreviewWindow, PageKeysAndButtonsTurnThePages) {
     EXPECT_EQ(window.currentPage(), s.page);
     EXPECT_EQ(label(window, "Pagetext"), QStringLiteral("Pag. ") + QString::number(s.page) + of);
   }
+}
+
+TEST(PreviewWindow, ArrowsScrollAndTurnThePageAtTheEnds) {
+  PreviewWindow window(listReport(200));
+  window.resize(700, 800);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* view = window.findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  QScrollBar* down = view->verticalScrollBar();
+  QScrollBar* across = view->horizontalScrollBar();
+
+  // At 200% the page is larger than the window: the arrows scroll.
+  for (int i = 0; i < 10; ++i) button(window, "Zoommas")->click();
+  ASSERT_GT(across->maximum(), across->minimum());
+  const int top = down->value();
+  QTest::keyClick(view, Qt::Key_Down);
+  EXPECT_GT(down->value(), top);
+  const int left = across->value();
+  QTest::keyClick(view, Qt::Key_Right);
+  EXPECT_GT(across->value(), left);
+  EXPECT_EQ(window.currentPage(), 1);
+
+  // The whole page in view: nothing to scroll across, so Right and Left
+  // turn the page.
+  button(window, "ZoomFit")->click();
+  ASSERT_EQ(across->maximum(), across->minimum());
+  QTest::keyClick(view, Qt::Key_Right);
+  EXPECT_EQ(window.currentPage(), 2);
+  QTest::keyClick(view, Qt::Key_Left);
+  EXPECT_EQ(window.currentPage(), 1);
+  QTest::keyClick(view, Qt::Key_Left);
+  EXPECT_EQ(window.currentPage(), 1);
 }
 
 TEST(PreviewWindow, KeysSentToThePageViewReachTheWindowsRules) {

@@ -138,7 +138,6 @@ QToolButton* PreviewWindow::addButton(const char* name, const QString& caption, 
     button->setIcon(icon);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
-  const QString handler = QString::fromLatin1(name) + QStringLiteral("Click");
   static const std::pair<const char*, void (PreviewWindow::*)()> kHandlers[] = {
       {"ZoomFit", &PreviewWindow::ZoomFitClick},       {"Spacer4", &PreviewWindow::Spacer4Click},
       {"Zoommas", &PreviewWindow::ZoommasClick},       {"Zoommenos", &PreviewWindow::ZoommenosClick},
@@ -151,6 +150,7 @@ QToolButton* PreviewWindow::addButton(const char* name, const QString& caption, 
     connect(button, &QToolButton::clicked, this, [this, method, key] { widgets::guarded(key, [&] { (this->*method)(); }); });
     return button;
   }
+  // The one button without a handler of its own closes the window.
   connect(button, &QToolButton::clicked, this, [this] { widgets::guarded("CerrarClick", [this] { reject(); }); });
   return button;
 }
@@ -174,8 +174,6 @@ void PreviewWindow::paintPages(QPrinter* printer) {
   painter.end();
   progressLabel_->clear();
 }
-
-void PreviewWindow::printTo(QPrinter& printer) { paintPages(&printer); }
 
 void PreviewWindow::followPreview() {
   count_ = preview_->pageCount();
@@ -240,7 +238,7 @@ void PreviewWindow::PrintSetupClick() {
 
 void PreviewWindow::PrintClick() {
   if (count_ < 1 || !askPrint || !askPrint(*printer_)) return;
-  printTo(*printer_);
+  paintPages(printer_.get());
 }
 
 // Page Up and Down turn the page (with Ctrl: the first and last page), Home

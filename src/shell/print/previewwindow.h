@@ -60,7 +60,6 @@ protected:
 private:
   QToolButton* addButton(const char* name, const QString& caption, QIcon icon);
   void paintPages(QPrinter* printer);
-  void printTo(QPrinter& printer);
   void goToPage(int page);
   void applyZoom();
   void followPreview();
