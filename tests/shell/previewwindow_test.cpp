@@ -53,10 +53,17 @@ struct Named {
   const char* caption;
 };
 const Named kButtons[] = {
-    {"ZoomFit", "Zoom pagina completa"},      {"Spacer4", "Zoom ancho pagina"},     {"Zoommas", "Zoom +"},
-    {"Zoommenos", "Zoom -"},                  {"FirstPage", "Primera / First "},    {"PreviousPage", "Anterior / Previous"},
-    {"nextPage", "Siguiente / Next"},         {"LastPage", "Última / Last"},        {"PrintSetup", "Configurar Printer setup"},
-    {"Print", "Imprimir/Print"},              {"Cerrar", "Cerrar"},
+    {"ZoomFit", "Zoom pagina completa"},
+    {"Spacer4", "Zoom ancho pagina"},
+    {"Zoommas", "Zoom +"},
+    {"Zoommenos", "Zoom -"},
+    {"FirstPage", "Primera / First "},
+    {"PreviousPage", "Anterior / Previous"},
+    {"nextPage", "Siguiente / Next"},
+    {"LastPage", "Última / Last"},
+    {"PrintSetup", "Configurar Printer setup"},
+    {"Print", "Imprimir/Print"},
+    {"Cerrar", "Cerrar"},
 };
 
 }  // namespace

@@ -41,6 +41,22 @@ QLabel* statusLabel(const char* name, QWidget* parent) {
 
 }  // namespace
 
+// The tool keys in their order along the top of the window.
+const PreviewWindow::ToolKey PreviewWindow::kToolKeys[] = {
+    {"ZoomFit", "Zoom pagina completa", ToolKey::kNoIcon, &PreviewWindow::ZoomFitClick},
+    {"Spacer4", "Zoom ancho pagina", ToolKey::kNoIcon, &PreviewWindow::Spacer4Click},
+    {"Zoommas", "Zoom +", ToolKey::kNoIcon, &PreviewWindow::ZoommasClick},
+    {"Zoommenos", "Zoom -", ToolKey::kNoIcon, &PreviewWindow::ZoommenosClick},
+    {"FirstPage", "Primera / First ", QStyle::SP_MediaSkipBackward, &PreviewWindow::FirstPageClick, true},
+    {"PreviousPage", "Anterior / Previous", QStyle::SP_MediaSeekBackward, &PreviewWindow::PreviousPageClick},
+    {"nextPage", "Siguiente / Next", QStyle::SP_MediaSeekForward, &PreviewWindow::nextPageClick},
+    {"LastPage", "Última / Last", QStyle::SP_MediaSkipForward, &PreviewWindow::LastPageClick},
+    {"PrintSetup", "Configurar Printer setup", QStyle::SP_FileDialogDetailedView, &PreviewWindow::PrintSetupClick, true,
+     false, true},
+    {"Print", "Imprimir/Print", ToolKey::kPrintGlyph, &PreviewWindow::PrintClick, false, false, true},
+    {"Cerrar", "Cerrar", QStyle::SP_DialogCloseButton, &PreviewWindow::reject, false, true},
+};
+
 PreviewWindow::PreviewWindow(organizer::Report report, QWidget* parent)
     : QDialog(parent), report_(std::move(report)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setModal(true);
@@ -71,27 +87,13 @@ PreviewWindow::PreviewWindow(organizer::Report report, QWidget* parent)
   tools->setSpacing(2);
   whole->addLayout(tools);
 
-  QStyle* look = style();
-  tools->addWidget(addButton("ZoomFit", QStringLiteral("Zoom pagina completa"), {}));
-  tools->addWidget(addButton("Spacer4", QStringLiteral("Zoom ancho pagina"), {}));
-  tools->addWidget(addButton("Zoommas", QStringLiteral("Zoom +"), {}));
-  tools->addWidget(addButton("Zoommenos", QStringLiteral("Zoom -"), {}));
-  tools->addSpacing(8);
-  tools->addWidget(addButton("FirstPage", QStringLiteral("Primera / First "), look->standardIcon(QStyle::SP_MediaSkipBackward)));
-  tools->addWidget(
-      addButton("PreviousPage", QStringLiteral("Anterior / Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward)));
-  tools->addWidget(addButton("nextPage", QStringLiteral("Siguiente / Next"), look->standardIcon(QStyle::SP_MediaSeekForward)));
-  tools->addWidget(addButton("LastPage", QStringLiteral("Última / Last"), look->standardIcon(QStyle::SP_MediaSkipForward)));
-  tools->addSpacing(8);
-  QToolButton* setup =
-      addButton("PrintSetup", QStringLiteral("Configurar Printer setup"), look->standardIcon(QStyle::SP_FileDialogDetailedView));
-  QToolButton* print =
-      addButton("Print", QStringLiteral("Imprimir/Print"), widgets::glyphIcon(widgets::Glyph::Print, palette().text().color()));
-  printButtons_ = {setup, print};
-  tools->addWidget(setup);
-  tools->addWidget(print);
-  tools->addStretch(1);
-  tools->addWidget(addButton("Cerrar", QStringLiteral("Cerrar"), look->standardIcon(QStyle::SP_DialogCloseButton)));
+  for (const ToolKey& key : kToolKeys) {
+    if (key.gapBefore) tools->addSpacing(8);
+    if (key.rightAligned) tools->addStretch(1);
+    QToolButton* button = addButton(key);
+    tools->addWidget(button);
+    if (key.printing) printButtons_.push_back(button);
+  }
 
   preview_ = new QPrintPreviewWidget(printer_.get(), this);
   preview_->setObjectName(QStringLiteral("Preview"));
@@ -127,31 +129,28 @@ PreviewWindow::PreviewWindow(organizer::Report report, QWidget* parent)
 
 PreviewWindow::~PreviewWindow() = default;
 
-QToolButton* PreviewWindow::addButton(const char* name, const QString& caption, QIcon icon) {
+QToolButton* PreviewWindow::addButton(const ToolKey& key) {
   auto* button = new QToolButton(this);
-  button->setObjectName(QString::fromLatin1(name));
+  const QString caption = QString::fromUtf8(key.caption);
+  button->setObjectName(QString::fromLatin1(key.name));
   button->setText(caption);
   button->setToolTip(caption);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);  // the keys belong to the page view
+  QIcon icon;
+  if (key.icon == ToolKey::kPrintGlyph) {
+    icon = widgets::glyphIcon(widgets::Glyph::Print, palette().text().color());
+  } else if (key.icon != ToolKey::kNoIcon) {
+    icon = style()->standardIcon(static_cast<QStyle::StandardPixmap>(key.icon));
+  }
   if (!icon.isNull()) {
     button->setIcon(icon);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
-  static const std::pair<const char*, void (PreviewWindow::*)()> kHandlers[] = {
-      {"ZoomFit", &PreviewWindow::ZoomFitClick},       {"Spacer4", &PreviewWindow::Spacer4Click},
-      {"Zoommas", &PreviewWindow::ZoommasClick},       {"Zoommenos", &PreviewWindow::ZoommenosClick},
-      {"FirstPage", &PreviewWindow::FirstPageClick},   {"PreviousPage", &PreviewWindow::PreviousPageClick},
-      {"nextPage", &PreviewWindow::nextPageClick},     {"LastPage", &PreviewWindow::LastPageClick},
-      {"PrintSetup", &PreviewWindow::PrintSetupClick}, {"Print", &PreviewWindow::PrintClick},
-  };
-  for (const auto& [key, method] : kHandlers) {
-    if (qstrcmp(key, name) != 0) continue;
-    connect(button, &QToolButton::clicked, this, [this, method, key] { widgets::guarded(key, [&] { (this->*method)(); }); });
-    return button;
-  }
-  // The one button without a handler of its own closes the window.
-  connect(button, &QToolButton::clicked, this, [this] { widgets::guarded("CerrarClick", [this] { reject(); }); });
+  const auto click = key.click;
+  const char* name = key.name;
+  connect(button, &QToolButton::clicked, this,
+          [this, click, name] { widgets::guarded(name, [&] { (this->*click)(); }); });
   return button;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QIcon>
 
 #include <functional>
 #include <memory>
@@ -58,7 +57,22 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QToolButton* addButton(const char* name, const QString& caption, QIcon icon);
+  // A key of the tool row: its name, its caption (also its hint), its
+  // picture (a style icon, the print glyph or none) and its handler.
+  struct ToolKey {
+    static constexpr int kNoIcon = -1;
+    static constexpr int kPrintGlyph = -2;
+    const char* name;
+    const char* caption;  // UTF-8
+    int icon;
+    void (PreviewWindow::*click)();
+    bool gapBefore = false;
+    bool rightAligned = false;
+    bool printing = false;  // enabled once the pages are ready
+  };
+  static const ToolKey kToolKeys[];
+
+  QToolButton* addButton(const ToolKey& key);
   void paintPages(QPrinter* printer);
   void goToPage(int page);
   void applyZoom();

@@ -236,8 +236,10 @@ std::vector<ReportPage> layoutReport(const organizer::Report& report, const QRec
   PageWriter writer(pageRect, font, device);
   switch (report.layout) {
     case ReportLayout::Note: return layoutNote(report, writer, font, device);
-    case ReportLayout::List: return layoutColumns(report, writer, kListColumns, static_cast<int>(std::size(kListColumns)), false);
-    case ReportLayout::Cash: return layoutColumns(report, writer, kCashColumns, static_cast<int>(std::size(kCashColumns)), true);
+    case ReportLayout::List:
+      return layoutColumns(report, writer, kListColumns, static_cast<int>(std::size(kListColumns)), false);
+    case ReportLayout::Cash:
+      return layoutColumns(report, writer, kCashColumns, static_cast<int>(std::size(kCashColumns)), true);
   }
   return writer.take();
 }
