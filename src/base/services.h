@@ -60,6 +60,16 @@ public:
   // when cancelled.
   virtual std::optional<std::string> askSaveFile(const std::string& title, const std::string& folder,
                                                  const std::string& name, const std::string& filter) = 0;
+  // An open-file chooser titled `title`, opening in `folder`; `filter` as
+  // "Description|*.ext|Description|*.ext". The chosen path, or nothing when
+  // cancelled. Services without a chooser of their own cancel.
+  virtual std::optional<std::string> askOpenFile(const std::string& title, const std::string& folder,
+                                                 const std::string& filter) {
+    (void)title;
+    (void)folder;
+    (void)filter;
+    return std::nullopt;
+  }
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() = 0;
   virtual void beep() = 0;

@@ -28,6 +28,8 @@
 #include "shell/memorypanel.h"
 #include "shell/pagearea.h"
 #include "shell/pages/tabsipage.h"
+#include "shell/print/reportprinting.h"
+#include "base/mask.h"
 #include "shell/pages/cientificapage.h"
 #include "shell/pages/fechaspage.h"
 #include "shell/pages/page.h"
@@ -112,7 +114,32 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   chronoBinding_.setStatus = [this](const QString& text) { setStatus(text); };
   chronoBinding_.showExtendedView = [this] { views_->Extendida1Click(); };
   chronoBinding_.showIndicator = [this](bool shown) { Indialarma->setVisible(shown); };
-  Panelext = new PageArea(calc_, services_, currency_->Cajacambio, memories_, dates_, chronoBinding_, central_);
+  auto printing = std::make_unique<QtReportPrinting>(this);
+  // The preview speaks the language in use, as a page built later does.
+  printing->translate = [this](QWidget* window) {
+    if (translatePage) translatePage(window);
+  };
+  printing_ = std::move(printing);
+  organizerBinding_.services = &services_;
+  organizerBinding_.printing = printing_.get();
+  organizerBinding_.folder = QCoreApplication::applicationDirPath();
+  organizerBinding_.showTotal = [this](double total) {
+    return QString::fromStdString(base::formatMask(total, calc_.state().mascara, base::Notation::current()));
+  };
+  // Texts borrowed from other controls: the built control's own, else what
+  // the language in use gives it.
+  organizerBinding_.hintOf = [this](const char* name, const QString& fallback) {
+    const QString key = QLatin1String(name);
+    if (const auto* w = findChild<QWidget*>(key); w != nullptr && !w->toolTip().isEmpty()) return w->toolTip();
+    return fallback;
+  };
+  organizerBinding_.captionOf = [this](const char* name, const QString& fallback) {
+    const QString key = QLatin1String(name);
+    if (const auto* b = findChild<QAbstractButton*>(key); b != nullptr && !b->text().isEmpty()) return b->text();
+    return fallback;
+  };
+  Panelext = new PageArea(calc_, services_, currency_->Cajacambio, memories_, dates_, chronoBinding_, organizerBinding_,
+                          central_);
   Panelext->onPageBuilt = [this](Page* page) { pageBuilt(page); };
   central_->installEventFilter(this);
   views_ = std::make_unique<WindowViews>(WindowParts{this, central_, title_, ToolBar1, viewButtons_, calcColumn_, Imagef4,
@@ -366,6 +393,8 @@ void TForm1::savePlanner() { Panelext->fechas()->saveOnExit(); }
 bool TForm1::savePlannerNow(QString* why) { return Panelext->fechas()->saveNow(why); }
 
 TabcronoPage& TForm1::crono() const { return *Panelext->crono(); }
+
+void TForm1::setOrganizerData(organizer::DataModule1& data) { organizerBinding_.data = &data; }
 
 // A page built after start-up registers its numeric boxes and takes the
 // language in use, and its tab bar the captions.

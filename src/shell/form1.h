@@ -12,6 +12,7 @@
 #include "dates/timerclock.h"
 #include "shell/keymap.h"
 #include "shell/pages/datesbinding.h"
+#include "shell/pages/organizerparts.h"
 #include "shell/pages/tabcronopage.h"
 #include "shell/language.h"
 #include "shell/views.h"
@@ -102,6 +103,12 @@ public:
   TabcronoPage& crono() const;
   ChronoBinding& chronoBinding() { return chronoBinding_; }
 
+  // The organizer pages and what they are served with: the data module
+  // (start-up gives it), the print preview, the program folder.
+  OrganizerBinding& organizerBinding() { return organizerBinding_; }
+  void setOrganizerData(organizer::DataModule1& data);
+  PageArea& pageArea() const { return *Panelext; }
+
   // ---- memories and history
   // The history key `lista` down or up, as a click leaves it (listaClick).
   void setHistoryListOpen(bool open);
@@ -168,6 +175,7 @@ private:
   void connectMenus();
   void pageBuilt(Page* page);
   void connectMemories();  // form1memories.cpp
+  void Imprimir1Click(bool history);  // form1memories.cpp
   void passTextsToCalculator(const QString& code);
   void GuardarClick();
   void memoriasClick(bool open);
@@ -192,6 +200,8 @@ private:
   DatesBinding dates_;
   dates::SystemTimerClock timerClock_;
   ChronoBinding chronoBinding_;
+  OrganizerBinding organizerBinding_;
+  std::unique_ptr<ReportPrinting> printing_;
   CurrencyDisplay* currency_ = nullptr;
   KeyPreview* keys_ = nullptr;
   std::unique_ptr<WindowSkin> skin_;

@@ -15,12 +15,40 @@
 #include "shell/memorypanel.h"
 #include "shell/pagearea.h"
 #include "shell/pages/cientificapage.h"
+#include "shell/pages/tabnotaspage.h"
 #include "shell/sidepanel.h"
 #include "shell/windowskin.h"
 #include "shell/windowviews.h"
+#include "shell/toolstrip.h"
+#include "shell/print/reportprinting.h"
+#include "organizer/report.h"
+#include <QAction>
+#include <QPlainTextEdit>
 #include "widgets/guard.h"
 
 namespace numira::shell {
+
+// Prints the display's value (the local-currency display while its key is
+// down), or the history under the caption of `lista`, as a note.
+void TForm1::Imprimir1Click(bool history) {
+  widgets::guarded(
+      "Imprimir1Click",
+      [this, history] {
+        organizer::Report report;
+        report.layout = organizer::ReportLayout::Note;
+        if (history) {
+          const auto* lista = side_->findChild<QAbstractButton*>(QStringLiteral("lista"));
+          report.title = lista != nullptr ? lista->text() : QStringLiteral("Lista");
+          report.text = side_->memo1()->toPlainText();
+        } else {
+          const bool local = currency_->Panelconver != nullptr && currency_->Panelconver->pesetas != nullptr &&
+                             currency_->Panelconver->pesetas->isChecked();
+          report.title = QString::fromStdString(local ? calc_.state().Pantap : calc_.state().Pantae);
+        }
+        if (organizerBinding_.printing != nullptr) organizerBinding_.printing->preview(report);
+      },
+      [this] { services_.message("Error en impresión - Print error"); });
+}
 
 void TForm1::connectMemories() {
   side_->onCommand = [this](KeyCommand command) { runKey(command); };
@@ -31,6 +59,17 @@ void TForm1::connectMemories() {
     guarded("botonpasaClick", [this] { calc_.Botonpasa4Click(side_->caretLine()); });
   };
   side_->onGuardar = [this] { GuardarClick(); };
+  side_->onImprimemo = [this] { Imprimir1Click(true); };
+  // The history memo shares the notes' menu (copying only).
+  side_->memo1()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(side_->memo1(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    guarded("Memo1ContextPopup", [this, at] {
+      TabnotasPage* notas = Panelext->notas();
+      notas->ensureBuilt();
+      notas->Memo1ContextPopup(side_->memo1(), side_->memo1()->mapToGlobal(at));
+    });
+  });
+  connect(ToolBar1->Imprimir1, &QAction::triggered, this, [this] { Imprimir1Click(false); });
   Imagef4->onAns = [this] { guarded("AnsClick", [this] { calc_.AnsClick(); }); };
   memories_->onSaved = [this](const std::vector<std::string>& saved) {
     if (onMemoriesSaved) onMemoriesSaved(saved);

@@ -30,7 +30,7 @@ const QColor kStripColour(0xd5, 0xdb, 0xe4);
 }  // namespace
 
 PageArea::PageArea(calc::Calculator& calc, base::Services& services, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
-                   const ChronoBinding& chrono, QWidget* parent)
+                   const ChronoBinding& chrono, const OrganizerBinding& organizer, QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("Panelext"));
   setProperty("tag", 0);
@@ -61,8 +61,12 @@ PageArea::PageArea(calc::Calculator& calc, base::Services& services, QWidget* ex
   ofimatica_ = new OfimaticaPage(calc, services);
   tabsi_ = new TabSIPage(calc, services);
   crono_ = new TabcronoPage(calc, services, chrono);
+  direcciones_ = new TabdireccionesPage(organizer);
+  notas_ = new TabnotasPage(organizer);
+  tareas_ = new TabTareasPage(organizer);
+  caja_ = new TabCajaPage(organizer);
   pages_ = {cientifica_,  tabcu_,       tabsi_,            conversor_,       ofimatica_,  crono_,
-            fechas_,      new TabdireccionesPage, new TabnotasPage, new TabTareasPage, new TabCajaPage};
+            fechas_,      direcciones_, notas_,           tareas_,          caja_};
   for (Page* page : pages_) {
     PageControl1->addTab(page, page->caption());
     page->onBuilt = [this](Page* built) {

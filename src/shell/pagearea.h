@@ -33,6 +33,11 @@ class OfimaticaPage;
 class TabSIPage;
 class TabcronoPage;
 struct ChronoBinding;
+class TabdireccionesPage;
+class TabnotasPage;
+class TabTareasPage;
+class TabCajaPage;
+struct OrganizerBinding;
 
 // The right-hand area `Panelext`: the page header `Imagecabecera` with the
 // tab bar `TabBar1`, the page control `PageControl1` with its eleven pages
@@ -46,7 +51,7 @@ public:
   // the display's value into a page; `memoryGroup` goes to the scientific page;
   // the SI rows show their notices through `services`.
   PageArea(calc::Calculator& calc, base::Services& services, QWidget* exchangeGroup, QWidget* memoryGroup, const DatesBinding& dates,
-           const ChronoBinding& chrono, QWidget* parent);
+           const ChronoBinding& chrono, const OrganizerBinding& organizer, QWidget* parent);
 
   QTabWidget* pageControl() const { return PageControl1; }
   widgets::TabBar* tabBar() const { return TabBar1; }
@@ -59,6 +64,10 @@ public:
   OfimaticaPage* ofimatica() const { return ofimatica_; }
   TabSIPage* tabsi() const { return tabsi_; }
   TabcronoPage* crono() const { return crono_; }
+  TabdireccionesPage* direcciones() const { return direcciones_; }
+  TabnotasPage* notas() const { return notas_; }
+  TabTareasPage* tareas() const { return tareas_; }
+  TabCajaPage* caja() const { return caja_; }
   const std::vector<Page*>& pages() const { return pages_; }
 
   // Builds every page not built yet (the language template and the checks
@@ -80,6 +89,10 @@ private:
   OfimaticaPage* ofimatica_ = nullptr;
   TabSIPage* tabsi_ = nullptr;
   TabcronoPage* crono_ = nullptr;
+  TabdireccionesPage* direcciones_ = nullptr;
+  TabnotasPage* notas_ = nullptr;
+  TabTareasPage* tareas_ = nullptr;
+  TabCajaPage* caja_ = nullptr;
   std::vector<Page*> pages_;
 };
 

@@ -148,6 +148,7 @@ void SidePanel::buildHistoryBox() {
       {"Botonpasa4", "Poner valor en display", widgets::Glyph::ToDisplay, &SidePanel::onBotonpasa4},
       {"Borrarlista", "Borrar la lista", widgets::Glyph::ClearList, &SidePanel::onBorrarlista},
       {"Guardar", "Guardar", widgets::Glyph::Save, &SidePanel::onGuardar},
+      {"imprimemo", "Imprimir la lista", widgets::Glyph::PrintPage, &SidePanel::onImprimemo},
   };
   auto* keysRow = new QHBoxLayout;
   keysRow->setContentsMargins(0, 0, 0, 0);

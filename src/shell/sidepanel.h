@@ -65,7 +65,7 @@ public:
   // The status line shows a text.
   std::function<void(const QString&)> setStatus;
   // The history box's keys.
-  std::function<void()> onBorrarlista, onGuardar, onBotonpasa4;
+  std::function<void()> onBorrarlista, onGuardar, onBotonpasa4, onImprimemo;
 
   static constexpr int kWidth = 340 - 2 * 8 - 4 * 46 - 3 * 5 - 8;
 

@@ -118,6 +118,7 @@ void Startup::attachData(organizer::DataModule1& data) {
     services_->message("Error al cargar datos. Compruebe si tiene privilegios");
   }
   form_->setExchangeTable(data.cambios);
+  form_->setOrganizerData(data);
   CientificaPage& cientifica = form_->cientifica();
   cientifica.setConstantsTable(data.Tablectes);
   cientifica.showInfo = [this](const QString& caller) {

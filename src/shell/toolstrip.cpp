@@ -69,7 +69,9 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
   Pegaraction = makeAction(window, "Pegaraction", "Pegar");
   Pegaraction->setToolTip(QStringLiteral("Pone de memoria"));
   Pegaraction->setShortcut(QKeySequence::Paste);
-  edicion->addActions({Copiaraction, Pegaraction});
+  Imprimir1 = makeAction(window, "Imprimir1", "Imprimir");
+  Imprimir1->setToolTip(QStringLiteral("Imprimir el valor del display"));
+  edicion->addActions({Copiaraction, Pegaraction, Imprimir1});
   edicion->addSeparator();
   edicion->addActions({currency.Pesetas2, currency.Euros2, currency.Calculadora1});
 

@@ -35,6 +35,7 @@ public:
   // (a text field with the focus keeps its own copy and paste).
   QAction* Copiaraction = nullptr;
   QAction* Pegaraction = nullptr;
+  QAction* Imprimir1 = nullptr;
   QAction* viewMenu[4] = {};
   QAction* Siemprevisible2 = nullptr;
   QAction* Fuentegrande1 = nullptr;

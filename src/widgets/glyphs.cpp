@@ -147,6 +147,48 @@ void drawStrip(QPainter& p, Glyph glyph, const QColor& colour) {
       p.drawRect(QRectF(5.5, 2.5, 5, 4));
       p.drawRect(QRectF(4.5, 9.5, 7, 4));
       break;
+    case Glyph::FirstRecord:
+    case Glyph::PriorRecord:
+    case Glyph::NextRecord:
+    case Glyph::LastRecord: {
+      const bool back = glyph == Glyph::FirstRecord || glyph == Glyph::PriorRecord;
+      const double tip = back ? 4.5 : 11.5, base = back ? 11.5 : 4.5;
+      p.setBrush(colour);
+      p.drawPolygon(QPolygonF({QPointF(base, 3.5), QPointF(tip, 8), QPointF(base, 12.5)}));
+      if (glyph == Glyph::FirstRecord) p.drawLine(QPointF(2.5, 3.5), QPointF(2.5, 12.5));
+      if (glyph == Glyph::LastRecord) p.drawLine(QPointF(13.5, 3.5), QPointF(13.5, 12.5));
+      break;
+    }
+    case Glyph::InsertRecord:
+      p.drawLine(QPointF(8, 3), QPointF(8, 13));
+      p.drawLine(QPointF(3, 8), QPointF(13, 8));
+      break;
+    case Glyph::DeleteRecord:
+      p.drawLine(QPointF(4, 4), QPointF(12, 12));
+      p.drawLine(QPointF(12, 4), QPointF(4, 12));
+      break;
+    case Glyph::Web:
+      p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+      p.drawEllipse(QPointF(8, 8), 2.5, 5.5);
+      p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+      break;
+    case Glyph::Mail:
+      p.drawRect(QRectF(2.5, 4.5, 11, 8));
+      p.drawPolyline(QPolygonF({QPointF(2.5, 4.5), QPointF(8, 9), QPointF(13.5, 4.5)}));
+      break;
+    case Glyph::Export:
+    case Glyph::Import: {
+      p.drawPolyline(QPolygonF({QPointF(2.5, 9.5), QPointF(2.5, 13.5), QPointF(13.5, 13.5), QPointF(13.5, 9.5)}));
+      p.drawLine(QPointF(8, 2.5), QPointF(8, 10.5));
+      const double head = glyph == Glyph::Export ? 2.5 : 10.5, back = glyph == Glyph::Export ? 5.5 : 7.5;
+      p.drawPolyline(QPolygonF({QPointF(5, back), QPointF(8, head), QPointF(11, back)}));
+      break;
+    }
+    case Glyph::PrintPage:
+      p.drawRect(QRectF(4.5, 2.5, 7, 4));
+      p.drawRoundedRect(QRectF(2.5, 6.5, 11, 5), 1, 1);
+      p.drawRect(QRectF(4.5, 10.5, 7, 3));
+      break;
     default: break;
   }
 }

@@ -21,6 +21,10 @@ enum class Glyph {
   ToDisplay,  // an arrow up into a bar: a value goes to the display
   ClearList,  // lines struck out
   Save,       // a disk
+  // the organizer's record strips
+  FirstRecord, PriorRecord, NextRecord, LastRecord,  // triangles, with a bar at the ends
+  InsertRecord, DeleteRecord,                        // plus, cross
+  Web, Mail, Export, Import, PrintPage,              // globe, envelope, arrow out of or into a tray, a page
   // the modules' title bar (18×18)
   TitleClose, TitleMinimize, Maximize, Restore, Print, Calculator,
   // the operator keys (24×24)

@@ -94,15 +94,55 @@ ValueDialog& QtServices::valueDialog() {
 }
 
 // "Description|*.ext" becomes Qt's "Description (*.ext)".
+namespace {
+
+// "Description|*.ext|Description|*.ext" as the entries of a Qt file dialog,
+// each with the patterns it lists ("Text (*.txt)").
+struct DialogFilter {
+  QStringList entries;
+  QStringList patterns;
+};
+
+DialogFilter dialogFilter(const std::string& filter) {
+  DialogFilter out;
+  const QStringList parts = QString::fromStdString(filter).split(u'|');
+  for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+    QString description = parts[k].trimmed();
+    const QString pattern = parts[k + 1].trimmed();
+    // A description that already names its pattern keeps only its words.
+    if (const qsizetype open = description.indexOf(u'('); open > 0) description = description.left(open).trimmed();
+    out.entries << description + QStringLiteral(" (") + pattern + u')';
+    out.patterns << pattern;
+  }
+  if (out.entries.isEmpty() && !filter.empty()) out.entries << QString::fromStdString(filter);
+  return out;
+}
+
+}  // namespace
+
 std::optional<std::string> QtServices::askSaveFile(const std::string& title, const std::string& folder,
                                                   const std::string& name, const std::string& filter) {
-  QString qtFilter = QString::fromStdString(filter);
-  if (const qsizetype bar = qtFilter.indexOf(u'|'); bar >= 0) {
-    qtFilter = qtFilter.left(bar) + QStringLiteral(" (") + qtFilter.mid(bar + 1) + u')';
-  }
+  const DialogFilter filters = dialogFilter(filter);
   const QString start = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
-  const QString chosen =
-      QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(title), start, qtFilter);
+  QString selected = filters.entries.value(0);
+  QString chosen = QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(title), start,
+                                                filters.entries.join(QStringLiteral(";;")), &selected);
+  if (chosen.isEmpty()) return std::nullopt;
+  // A name typed without an extension takes the one of the chosen type.
+  const qsizetype index = filters.entries.indexOf(selected);
+  if (index >= 0 && QFileInfo(chosen).suffix().isEmpty()) {
+    const QString pattern = filters.patterns[index];
+    if (pattern.startsWith(QStringLiteral("*.")) && pattern.lastIndexOf(u'*') == 0) chosen += pattern.mid(1);
+  }
+  return chosen.toStdString();
+}
+
+std::optional<std::string> QtServices::askOpenFile(const std::string& title, const std::string& folder,
+                                                  const std::string& filter) {
+  const DialogFilter filters = dialogFilter(filter);
+  const QString chosen = QFileDialog::getOpenFileName(dialogParent(), QString::fromStdString(title),
+                                                      QString::fromStdString(folder),
+                                                      filters.entries.join(QStringLiteral(";;")));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
 }

@@ -34,6 +34,8 @@ public:
   void setValueTexts(const std::string& caption, const std::string& button) override;
   std::optional<std::string> askSaveFile(const std::string& title, const std::string& folder, const std::string& name,
                                          const std::string& filter) override;
+  std::optional<std::string> askOpenFile(const std::string& title, const std::string& folder,
+                                         const std::string& filter) override;
   void setClipboardText(const std::string& text) override;
   std::string clipboardText() override;
   void beep() override;

@@ -46,6 +46,14 @@ public:
     saveAnswers.pop_front();
     return answer;
   }
+  std::optional<std::string> askOpenFile(const std::string& title, const std::string& folder,
+                                         const std::string& filter) override {
+    openQuestions.push_back(title + "|" + folder + "|" + filter);
+    if (openAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+  }
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::string clipboardText() override { return clipboard; }
   void beep() override { ++beeps; }
@@ -70,6 +78,9 @@ public:
   // Paths chosen in save dialogs in order; an empty one cancels.
   std::deque<std::optional<std::string>> saveAnswers;
   std::vector<std::string> saveQuestions;
+  // Paths chosen in open dialogs in order; an empty one cancels.
+  std::deque<std::optional<std::string>> openAnswers;
+  std::vector<std::string> openQuestions;
   std::string clipboard;
   int beeps = 0;
   // Each alarm asked for: times and gap in milliseconds.
