@@ -628,15 +628,17 @@ bool Table::append() {
   return true;
 }
 
-// The new current record is being inserted; the after-insert rule runs on it.
+// The new current record is being inserted; the after-insert rule runs on it
+// before any view hears of it, so a view that reacts (moving the cursor, say)
+// never sees the record half made.
 void Table::enterInsert() {
   state_ = State::Insert;
   backup_.clear();
   bof_ = eof_ = false;
-  emit layoutReset();
-  emit currentChanged(cur_);
   if (afterInsert_) afterInsert_(*this);
   modified_ = false;  // values set by the after-insert rule do not make the row worth keeping
+  emit layoutReset();
+  emit currentChanged(cur_);
 }
 
 bool Table::post() {

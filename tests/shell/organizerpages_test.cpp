@@ -1,6 +1,7 @@
 // The organizer pages in the window, over a scratch data module, with the
 // scripted services and a print preview that records what it is given.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -258,6 +259,31 @@ TEST_F(OrganizerPagesTest, AddressPagesSearchAndLinks) {
   // A new entry made on the web page belongs to it.
   click(page, "nueva4");
   EXPECT_EQ(data.Direccio.value(QStringLiteral("MODO")).toInt(), 1);
+}
+
+// A new entry in an empty book, made while its grid has the focus, is kept
+// and can be typed into.
+TEST_F(OrganizerPagesTest, NewAddressInAnEmptyBookFromTheFocusedGrid) {
+  QWidget* page = show("Tabdirecciones");
+  auto* grid = page->findChild<TableGrid*>(QStringLiteral("DBGrid2"));
+  ASSERT_NE(grid, nullptr);
+  grid->setFocus();
+  click(page, "nueva4");
+  ASSERT_EQ(data.Direccio.recordCount(), 1);
+  EXPECT_EQ(data.Direccio.state(), table::Table::State::Insert);
+  EXPECT_EQ(data.Direccio.value(QStringLiteral("MODO")).toInt(), 0);
+  // The first key opens the cell's editor; the rest is typed into it.
+  QTest::keyClick(grid, 'A');
+  auto* editor = grid->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("na"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the cell's editor commits on the next pass
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(data.Direccio.state(), table::Table::State::Browse);
+  EXPECT_EQ(data.Direccio.value(QStringLiteral("NOMBRE")).toString(), QStringLiteral("Ana"));
+  click(page, "nueva4");
+  EXPECT_EQ(data.Direccio.recordCount(), 2);
 }
 
 TEST_F(OrganizerPagesTest, DisplayValueAndHistoryPrintAsNotes) {

@@ -66,11 +66,16 @@ void TableGrid::bind(table::Table& table, const QStringList& fields, const QHash
   for (auto it = titles.constBegin(); it != titles.constEnd(); ++it) model_->setTitle(it.key(), it.value());
   setModel(model_);
   setItemDelegate(new ChoiceDelegate(*this));
+  // Only the user's moves move the table: while the grid follows the table
+  // (a reset, a new or deleted record) its own selection changes are not
+  // passed back.
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& now) {
+    if (following_) return;
     widgets::guarded("gridRowChanged", [this, now] {
       if (now.isValid() && now.row() != model_->currentRow()) model_->setCurrentRow(now.row());
     });
   });
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { following_ = true; });
   connect(model_, &table::TableModel::currentRowChanged, this, [this](int) {
     followCursor();
     if (onCurrentChanged) onCurrentChanged();
@@ -107,11 +112,25 @@ void TableGrid::setColumnChars(const std::vector<int>& chars) {
 
 void TableGrid::followCursor() {
   if (model_ == nullptr || selectionModel() == nullptr) return;
+  following_ = true;
   const int row = model_->currentRow();
-  if (row < 0) return;
-  const int column = std::max(0, currentIndex().column());
-  const QModelIndex target = model_->index(row, column);
-  if (currentIndex() != target) selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+  if (row >= 0) {
+    const int column = std::max(0, currentIndex().column());
+    const QModelIndex target = model_->index(row, column);
+    const QModelIndex previous = currentIndex();
+    if (previous != target) {
+      // Qt's views post the model's edit whenever their current row changes;
+      // following the table must not post the record it has just started,
+      // so the selection moves quietly and the view is told itself.
+      {
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+      }
+      currentChanged(target, previous);
+      viewport()->update();
+    }
+  }
+  following_ = false;
 }
 
 void TableGrid::titleClicked(int column) {

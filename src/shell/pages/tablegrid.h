@@ -58,6 +58,7 @@ private:
   QHash<QString, QStringList> choices_;
   bool sortByTitle_ = false;
   bool postOnEnter_ = false;
+  bool following_ = false;  // the grid is following the table's cursor
 };
 
 }  // namespace numira::shell
