@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,8 @@ TEST_F(OrganizerPagesTest, NotesEditMailImportAndDelete) {
   QWidget* page = show("Tabnotas");
   auto* notes = dynamic_cast<TabnotasPage*>(page);
   ASSERT_NE(notes, nullptr);
+  // Its menu opens only when asked for.
+  EXPECT_FALSE(page->findChild<QMenu*>(QStringLiteral("PopupMenunotas"))->isVisible());
   click(page, "primero3");
   EXPECT_EQ(notes->editor()->toPlainText(), QStringLiteral("Hola"));
   EXPECT_EQ(status("StatusNotas", 0), QString::fromUtf8("Nota Nº1: Aviso"));

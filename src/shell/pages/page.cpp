@@ -13,10 +13,11 @@ void Page::ensureBuilt() {
   if (built_) return;
   built_ = true;
   widgets::guarded("page build", [this] { build(); });
-  // Built while being shown: the new controls are shown with the page.
+  // Built while being shown: the new controls are shown with the page (its
+  // menus and other windows of its own only when they are asked for).
   if (isVisible()) {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+      if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
     }
   }
   if (onBuilt) widgets::guarded("page built", [this] { onBuilt(this); });

@@ -116,7 +116,7 @@ void TabdireccionesPage::showAddressPage(AddressPage page) {
     bound_ = true;
     DBGrid2->bind(direccio, kCorreoColumns, kTitles);
     DBGrid3->bind(direccio, kWebColumns, kTitles);
-    DBGrid2->setColumnChars({18, 10, 10, 18, 16, 12, 10, 24, 10});
+    DBGrid2->setColumnChars({18, 12, 12, 20, 18, 12, 12, 26, 12});
     DBGrid3->setColumnChars({20, 10, 30});
     for (TableGrid* grid : {DBGrid2, DBGrid3}) grid->onCurrentChanged = [this] { refreshCount(); };
   }
@@ -124,6 +124,7 @@ void TabdireccionesPage::showAddressPage(AddressPage page) {
   organizer::searchFrom(direccio, Buscadir->text());
   Statusdire->setText(0, organizer::addressPageTitle(page));
   refreshCount();
+  grid(page)->setFocus();
 }
 
 void TabdireccionesPage::refreshCount() {
@@ -177,6 +178,8 @@ void TabdireccionesPage::key(const char* name) {
   const QString k = QLatin1String(name);
   base::Services& services = *binding_.services;
   if (!direccio.isOpen()) return;
+  // Typing after a key of the strip goes to the grid, not the calculator.
+  grid(activePage())->setFocus();
   if (k == QLatin1String("primero4")) direccio.first();
   if (k == QLatin1String("anterior4")) direccio.prior();
   if (k == QLatin1String("Siguiente4")) direccio.next();

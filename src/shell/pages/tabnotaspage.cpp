@@ -186,6 +186,7 @@ void TabnotasPage::key(const char* name) {
   if (k == QLatin1String("siguiente3")) notas.next();
   if (k == QLatin1String("ultimo3")) notas.last();
   if (k == QLatin1String("nueva3")) {
+    DBGrid1->setFocus();
     const QString newCaption = captionOf(binding_, "nueva2", QStringLiteral("Nueva"));
     if (services.askYesNo(organizer::newNoteQuestion(newCaption, DBGrid1->columnTitle(0)).toStdString())) notas.append();
   }

@@ -13,7 +13,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,14 +84,21 @@ PreviewWindow::PreviewWindow(organizer::Report report, QWidget* parent)
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->setSpacing(0);
-  auto* tools = new QHBoxLayout;
-  tools->setContentsMargins(4, 4, 4, 4);
-  tools->setSpacing(2);
-  whole->addLayout(tools);
+  // The keys sit on a tool bar: on a narrow screen the ones that do not fit
+  // move behind its extension arrow instead of widening the window.
+  auto* tools = new QToolBar(this);
+  tools->setObjectName(QStringLiteral("Barrapreview"));
+  tools->setMovable(false);
+  tools->setFloatable(false);
+  whole->addWidget(tools);
 
   for (const ToolKey& key : kToolKeys) {
-    if (key.gapBefore) tools->addSpacing(8);
-    if (key.rightAligned) tools->addStretch(1);
+    if (key.gapBefore) tools->addSeparator();
+    if (key.rightAligned) {
+      auto* gap = new QWidget(tools);
+      gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+      tools->addWidget(gap);
+    }
     QToolButton* button = addButton(key);
     tools->addWidget(button);
     if (key.printing) printButtons_.push_back(button);
@@ -120,7 +129,10 @@ PreviewWindow::PreviewWindow(organizer::Report report, QWidget* parent)
   // own rules first.
   if (auto* view = preview_->findChild<QGraphicsView*>()) view->installEventFilter(this);
 
-  resize(820, 900);
+  // A page at full width, within the screen's free area.
+  QSize size(1040, 900);
+  if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+  resize(size);
   preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
   preview_->updatePreview();
   applyZoom();
@@ -145,7 +157,11 @@ QToolButton* PreviewWindow::addButton(const ToolKey& key) {
   }
   if (!icon.isNull()) {
     button->setIcon(icon);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The page keys show their pictures alone (their captions are their
+    // hints), so the whole row fits an ordinary screen.
+    const bool pageKey = key.icon == QStyle::SP_MediaSkipBackward || key.icon == QStyle::SP_MediaSeekBackward ||
+                         key.icon == QStyle::SP_MediaSeekForward || key.icon == QStyle::SP_MediaSkipForward;
+    button->setToolButtonStyle(pageKey ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
   }
   const auto click = key.click;
   const char* name = key.name;
