@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "base/services.h"
 #include "organizer/report.h"
@@ -12,11 +13,21 @@
 namespace numira::shell {
 
 RecordStrip::RecordStrip(QWidget* parent, const std::vector<StripKey>& keys) : QFrame(parent) {
-  row_ = new QHBoxLayout(this);
-  row_->setContentsMargins(2, 1, 2, 1);
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(2, 1, 2, 1);
+  rows->setSpacing(0);
+  row_ = new QHBoxLayout;
   row_->setSpacing(1);
+  rows->addLayout(row_);
+  QHBoxLayout* row = row_;
   const QColor ink(0x2a, 0x3f, 0x5c);
   for (const StripKey& def : keys) {
+    if (def.newRow) {
+      row->addStretch(1);
+      row = new QHBoxLayout;
+      row->setSpacing(1);
+      rows->addLayout(row);
+    }
     auto* button = named(new QToolButton(this), def.name, def.hint);
     button->setIcon(widgets::glyphIcon(def.glyph, ink));
     button->setAutoRaise(true);
@@ -28,10 +39,12 @@ RecordStrip::RecordStrip(QWidget* parent, const std::vector<StripKey>& keys) : Q
       button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     button->setFocusPolicy(Qt::NoFocus);
-    row_->addWidget(button);
+    row->addWidget(button);
     keys_.push_back(button);
   }
-  row_->addStretch(1);
+  if (row != row_) row->addStretch(1);
+  // The first row ends with what the page adds; it then takes the room left.
+  if (row == row_) row_->addStretch(1);
 }
 
 QToolButton* RecordStrip::key(const char* name) const {

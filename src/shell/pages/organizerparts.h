@@ -52,9 +52,11 @@ struct StripKey {
   const char* hint;
   widgets::Glyph glyph;
   bool toggle = false;
+  bool newRow = false;  // the key starts a second row of the strip
 };
 
-// A tool strip: the keys in order, then whatever the page adds at the right.
+// A tool strip: the keys in order, on one row or two, then whatever the page
+// adds at the right of the first row.
 class RecordStrip : public QFrame {
   Q_OBJECT
 
@@ -62,6 +64,8 @@ public:
   RecordStrip(QWidget* parent, const std::vector<StripKey>& keys);
   QToolButton* key(const char* name) const;
   QHBoxLayout* row() const { return row_; }
+  // The keys, in order.
+  const std::vector<QToolButton*>& keys() const { return keys_; }
 
 private:
   QHBoxLayout* row_ = nullptr;

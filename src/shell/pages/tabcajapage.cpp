@@ -33,10 +33,10 @@ void TabCajaPage::build() {
                                   {"ultimo5", "", "Último", Glyph::LastRecord},
                                   {"Nueva5", "Nueva", "Insertar fila", Glyph::InsertRecord},
                                   {"Borrar5", "Borrar", "Eliminar fila", Glyph::DeleteRecord},
-                                  {"Filtrarcaja", "Ver ingresos", "Ver sólo los ingresos", Glyph::Plus, true},
-                                  {"Filtrarcaja2", "Ver gastos", "Ver sólo los gastos", Glyph::Minus, true},
                                   {"Impri5", "", "Imprimir", Glyph::PrintPage},
-                                  {"Expo5", "", "Exportar a archivo", Glyph::Export}});
+                                  {"Expo5", "", "Exportar a archivo", Glyph::Export},
+                                  {"Filtrarcaja", "Ver ingresos", "Ver sólo los ingresos", Glyph::Plus, true, true},
+                                  {"Filtrarcaja2", "Ver gastos", "Ver sólo los gastos", Glyph::Minus, true}});
   for (const char* name : {"Calcucaja", "Primero5", "Anterior5", "Siguiente5", "ultimo5", "Nueva5", "Borrar5",
                            "Filtrarcaja", "Filtrarcaja2", "Impri5", "Expo5"}) {
     connect(strip_->key(name), &QToolButton::clicked, this, [this, name] {
