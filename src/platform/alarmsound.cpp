@@ -13,6 +13,8 @@ namespace numira::platform {
 
 AlarmSound::AlarmSound(QString wavPath, std::function<void()> beep, QObject* parent)
     : QObject(parent), path_(std::move(wavPath)), beep_(std::move(beep)) {
+  // A coarse timer may fire up to 5% early, which would bunch the rings up.
+  timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &AlarmSound::ringOnce);
 }
 
