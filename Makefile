@@ -7,8 +7,9 @@ RELEASE_DIR := build
 TEST_DIR := build-test
 BENCH_DIR := build-bench
 FUZZ_DIR := build-fuzz
+PACKAGE_DIR := build-package
 
-.PHONY: all setup build run test bench fuzz clean
+.PHONY: all setup build run test bench fuzz package clean
 
 all: build
 
@@ -51,5 +52,11 @@ fuzz: setup
 	  -max_total_time=$(FUZZ_SECONDS) -max_len=4200 -timeout=10 -report_slow_units=1 \
 	  -dict=fuzz/parser.dict
 
+# The Debian package numira_<version>_<arch>.deb, installed under /usr.
+package: setup
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMIRA_TESTS=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+
 clean:
-	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

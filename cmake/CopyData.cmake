@@ -1,10 +1,12 @@
-# Copies the shipped data folder into the program folder, skipping hidden files.
+# Copies the shipped data folder into the program folder, skipping hidden
+# files and the desktop's files (menu entries, icons, metainfo), which are
+# installed elsewhere.
 if(NOT EXISTS "${SRC}")
   return()
 endif()
 file(GLOB_RECURSE items RELATIVE "${SRC}" "${SRC}/*")
 foreach(item IN LISTS items)
-  if(item MATCHES "(^|/)\\.")
+  if(item MATCHES "(^|/)\\." OR item MATCHES "^(desktop|icons)/")
     continue()
   endif()
   get_filename_component(dir "${DST}/${item}" DIRECTORY)

@@ -80,9 +80,9 @@ QString frameText(const base::IniFile& file, const QString& key, const QString& 
   return file.value(kInfor, key, builtIn);
 }
 
-QString languageCode(const QString& programFolder) {
+QString languageCode(const QString& settingsFolder) {
   base::IniFile settings;
-  const QString path = findFileNoCase(programFolder, QStringLiteral("Numira.ini"));
+  const QString path = findFileNoCase(settingsFolder, QStringLiteral("Numira.ini"));
   if (!path.isEmpty()) base::IniFile::load(path, settings);
   return settings.value(QStringLiteral("Inicio"), QStringLiteral("idioma"), QStringLiteral("espa"));
 }
@@ -92,8 +92,9 @@ QString moduleLanguageName(Module module, const QString& code) {
   return code;
 }
 
-base::IniFile loadModuleLanguage(const QString& programFolder, Module module) {
-  const QString name = moduleLanguageName(module, languageCode(programFolder));
+base::IniFile loadModuleLanguage(const QString& programFolder, Module module, const QString& settingsFolder) {
+  const QString name =
+      moduleLanguageName(module, languageCode(settingsFolder.isEmpty() ? programFolder : settingsFolder));
   return base::readLanguageFile(base::moduleLanguageFile(programFolder, name));
 }
 

@@ -11,9 +11,10 @@ namespace numira::modframe {
 
 
 // The language code of the suite: key `idioma` of section `Inicio` in
-// "Numira.ini" of the program folder, "espa" when the file or key is
-// missing. Modules only read it.
-QString languageCode(const QString& programFolder);
+// "Numira.ini" of the settings folder (the program folder of a portable
+// copy, see base::userFolders), "espa" when the file or key is missing.
+// Modules only read it.
+QString languageCode(const QString& settingsFolder);
 
 // The language name a module opens for a code: `estadistica` and
 // `geometria` read "Cata" for any case of "vale"; `polinomio` keeps the code.
@@ -21,8 +22,9 @@ QString moduleLanguageName(Module module, const QString& code);
 
 // Reads the module language file (base::moduleLanguageFile) of the name
 // the module opens for the suite's language; a missing file reads as empty,
-// so every lookup keeps its built-in text.
-base::IniFile loadModuleLanguage(const QString& programFolder, Module module);
+// so every lookup keeps its built-in text. The code is read in
+// settingsFolder (empty: the program folder).
+base::IniFile loadModuleLanguage(const QString& programFolder, Module module, const QString& settingsFolder = {});
 
 // How the translation rules treat a control: the kinds of the shared walker.
 // The rules read Label, StaticText, TabSheet, LabeledEdit, NumericEdit,

@@ -57,11 +57,12 @@ frame::FrameBehaviour moduleFrame() {
 }  // namespace
 
 ModuleWindow::ModuleWindow(Module module, PageFactory pages, QString programFolder, base::Services& services,
-                           PrintService& printer, QWidget* parent)
+                           PrintService& printer, QWidget* parent, QString settingsFolder)
     : frame::FramelessWindow(moduleFrame(), parent),
       module_(module),
       pages_(std::move(pages)),
       folder_(std::move(programFolder)),
+      settingsFolder_(settingsFolder.isEmpty() ? folder_ : std::move(settingsFolder)),
       services_(services),
       printer_(printer),
       precision_(module) {
@@ -243,10 +244,10 @@ void ModuleWindow::buildPages() {
 void ModuleWindow::FormCreate() {
   const ModuleInfo& info = moduleInfo(module_);
   if (info.firstHintPass) applyFirstHintPass(this);
-  language_ = loadModuleLanguage(folder_, module_);
+  language_ = loadModuleLanguage(folder_, module_, settingsFolder_);
   const base::IniFile& file = language_;
   // Qt's own dialogs (the printer dialog, message boxes) speak the suite's language.
-  widgets::useQtTranslations(languageCode(folder_));
+  widgets::useQtTranslations(languageCode(settingsFolder_));
   if (info.titleFirst) {
     titulo_ = modframe::moduleTitle(module_, file);
     applyPageCaptions(this, module_, file);

@@ -43,8 +43,10 @@ class ModuleWindow : public frame::FramelessWindow {
   Q_OBJECT
 
 public:
+  // The suite's language is read from "Numira.ini" in settingsFolder (empty:
+  // the program folder, as in a portable copy).
   ModuleWindow(Module module, PageFactory pages, QString programFolder, base::Services& services,
-               PrintService& printer, QWidget* parent = nullptr);
+               PrintService& printer, QWidget* parent = nullptr, QString settingsFolder = {});
   ~ModuleWindow() override;
 
   Module module() const { return module_; }
@@ -112,6 +114,7 @@ private:
   Module module_;
   PageFactory pages_;
   QString folder_;
+  QString settingsFolder_;
   base::Services& services_;
   PrintService& printer_;
   PrecisionSelector precision_;

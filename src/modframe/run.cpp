@@ -25,7 +25,11 @@ int runModule(int argc, char** argv, Module module, PageFactory pages) {
   widgets::installHintStyle(app);
   widgets::QtServices services;
   QtPrintService printer;
-  ModuleWindow window(module, std::move(pages), base::programFolder(), services, printer);
+  // The modules only read the settings numira writes: in the program folder
+  // of a portable copy, per user for an installed one.
+  const QString program = base::programFolder();
+  ModuleWindow window(module, std::move(pages), program, services, printer, nullptr,
+                      base::userFolders(program).settings);
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window,
                    [&window] { window.bringToFront(); });
   window.show();

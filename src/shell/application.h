@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "base/services.h"
@@ -32,11 +33,26 @@ class TForm1;
 // services, which both still live then.
 class NumiraApplication {
 public:
+  // Where numira's files are: what ships in the program folder; the settings
+  // file in `settings`; the organizer's tables and the planner's years in
+  // `data`. With `userCopies` (an installed copy, see base::userFolders) both
+  // folders are made when missing and every shipped file the user changes
+  // (settings, tables) is first copied there from the program folder.
+  struct Folders {
+    QString program;
+    QString settings;
+    QString data;
+    bool userCopies = false;
+  };
+  NumiraApplication(const Folders& folders, std::unique_ptr<base::Services> services,
+                    std::unique_ptr<platform::PowerService> power = nullptr);
+
   // Reads the settings from the program folder (they fix the number notation
   // for the run) and builds the calculator and the window; no dialog appears
   // yet. The organizer's tables are looked up in dataFolder. `power` switches
   // the computer off when a countdown ends so; without one nothing ever can
-  // (only the program's main function passes the system's).
+  // (only the program's main function passes the system's). The settings
+  // and the planner's years stay in the program folder.
   NumiraApplication(const QString& programFolder, const QString& dataFolder, std::unique_ptr<base::Services> services,
                     std::unique_ptr<platform::PowerService> power = nullptr);
   ~NumiraApplication();
@@ -46,7 +62,7 @@ public:
   // The window's creation: the exchange table, the settings applied, the
   // language, the "=" press. A second start's request is connected first, so
   // one that arrives while a start-up message is open still brings the
-  // window forward.
+  // window forward. A user copy that could not be made is reported then.
   void start(platform::SingleInstance* instance = nullptr);
 
   base::Services& services() { return *services_; }
@@ -62,6 +78,7 @@ private:
   std::unique_ptr<organizer::DataModule1> data_;
   std::unique_ptr<calc::Calculator> calc_;
   std::unique_ptr<TForm1> form_;
+  QStringList copyProblems_;
 };
 
 }  // namespace numira::shell

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <memory>
 
 #include "base/paths.h"
@@ -21,10 +20,14 @@ int main(int argc, char** argv) {
   platform::SingleInstance instance(QStringLiteral("numira"), QCoreApplication::applicationFilePath());
   if (instance.start() != platform::SingleInstance::Outcome::First) return 0;
 
-  // The organizer's table files are looked up in the current folder. The
-  // system's power-off service is made here and nowhere else, so no test can
-  // reach it.
-  shell::NumiraApplication numira(base::programFolder(), QDir::currentPath(), std::make_unique<shell::NumiraServices>(),
+  // A portable copy keeps the settings in its program folder and finds the
+  // organizer's tables in the working folder; an installed one keeps both
+  // per user, first copied from what it ships. The system's power-off
+  // service is made here and nowhere else, so no test can reach it.
+  const QString program = base::programFolder();
+  const base::UserFolders user = base::userFolders(program);
+  shell::NumiraApplication numira({program, user.settings, user.data, !user.portable},
+                                  std::make_unique<shell::NumiraServices>(),
                                   std::make_unique<platform::LogindPowerService>());
   numira.start(&instance);
 

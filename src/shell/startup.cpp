@@ -42,8 +42,14 @@ bool hasScheme(const QString& name) {
 
 }  // namespace
 
-Startup::Startup(QString programFolder, QObject* parent)
-    : QObject(parent), folder_(std::move(programFolder)), file_(folder_ + kSettingsFile) {}
+Startup::Startup(QString programFolder, QObject* parent) : Startup(programFolder, programFolder, programFolder, parent) {}
+
+Startup::Startup(QString programFolder, QString settingsFolder, QString dataFolder, QObject* parent)
+    : QObject(parent),
+      folder_(std::move(programFolder)),
+      settingsFolder_(std::move(settingsFolder)),
+      dataFolder_(std::move(dataFolder)),
+      file_(QDir(settingsFolder_).filePath(kSettingsFile)) {}
 
 void Startup::cargainis(const QString& mode) {
   // The view in use is taken from the view menu's check mark first; a load
@@ -89,8 +95,8 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
     };
   }
   connect(form_, &TForm1::closing, this, &Startup::FormClose);
-  // The planner's files lie beside the organizer tables, in the program
-  // folder; its legend labels are settings.
+  // The planner's files lie beside the organizer tables; its legend labels
+  // are settings.
   // The saved memories come back at start; "Salva" gives the settings new ones.
   std::vector<std::string> saved;
   for (const QString& memory : settings.m) saved.push_back(memory.toStdString());
@@ -100,7 +106,7 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
       settings.m[k] = QString::fromStdString(memories[k]);
     }
   };
-  form_->dates().folder = folder_;
+  form_->dates().folder = dataFolder_;
   form_->dates().legendLabels = settings.planing;
   form_->dates().legendChanged = [this](const std::array<QString, 5>& labels) { settings.planing = labels; };
 }
@@ -229,7 +235,7 @@ void Startup::FormClose() {
 void Startup::FondoChosen(const QString& name) {
   settings.Fondo = name;
   QString error;
-  if (!base::writeIniKey(folder_ + kSettingsFile, kSettingsSection, QStringLiteral("Fondo"), name, &error) &&
+  if (!base::writeIniKey(file_.path(), kSettingsSection, QStringLiteral("Fondo"), name, &error) &&
       services_) {
     services_->notice("Para actualizar necesita privilegios de administrador");
   }
@@ -249,7 +255,7 @@ void Startup::applyLanguageTo(QObject* root) {
 
 void Startup::CatClick(const QString& code) {
   settings.idioma = code;
-  if (!base::writeIniKey(folder_ + kSettingsFile, kSettingsSection, QStringLiteral("idioma"), code)) {
+  if (!base::writeIniKey(file_.path(), kSettingsSection, QStringLiteral("idioma"), code)) {
     services_->notice("Para actualizar necesita privilegios de administrador");
   }
   applyLanguage();
@@ -271,7 +277,7 @@ void Startup::CopialenguajeClick() {
   for (const QString& line : exportTemplate(form_)) lines.push_back(line.toStdString());
   calc_->setMemo1(lines);
   services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Copialenguaje")).toStdString());
-  const QString path = chooseSaveFile ? chooseSaveFile(QStringLiteral("Guardar lenguaje..."), folder_,
+  const QString path = chooseSaveFile ? chooseSaveFile(QStringLiteral("Guardar lenguaje..."), dataFolder_,
                                                        QStringLiteral("Archivo de texto (*.txt)"),
                                                        QStringLiteral("Lista1.txt"))
                                       : QString();

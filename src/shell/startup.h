@@ -28,7 +28,11 @@ class Startup : public QObject {
   Q_OBJECT
 
 public:
+  // A portable start: settings, planner and exports in the program folder.
   explicit Startup(QString programFolder, QObject* parent = nullptr);
+  // The settings file "Numira.ini" in settingsFolder; the planner's years and
+  // the proposed place of an exported language in dataFolder.
+  Startup(QString programFolder, QString settingsFolder, QString dataFolder, QObject* parent = nullptr);
 
   // cargainis: "carga" reads the settings file; any other mode ("guardar")
   // writes the whole record. A failed save shows the notice about the
@@ -71,11 +75,15 @@ public:
 
   Settings settings;
   const QString& programFolder() const { return folder_; }
+  const QString& settingsFolder() const { return settingsFolder_; }
+  const QString& dataFolder() const { return dataFolder_; }
 
 private:
   void FondoChosen(const QString& name);
 
   QString folder_;
+  QString settingsFolder_;
+  QString dataFolder_;
   SettingsFile file_;
   TForm1* form_ = nullptr;
   calc::Calculator* calc_ = nullptr;

@@ -66,6 +66,17 @@ TEST(ModuleLanguage, CodeComesFromTheSettingsOrIsSpanish) {
             QStringLiteral("Geometría"));
 }
 
+// An installed copy: the code is the user's, the files are the program's.
+TEST(ModuleLanguage, CodeFromTheUsersSettingsFilesFromTheProgramFolder) {
+  QTemporaryDir program;
+  QTemporaryDir settings;
+  write(program.path() + "/Numira.ini", "[Inicio]\nidioma=espa\n");
+  write(program.path() + "/langs/engl_mod.lng", "[POLINOMIOS]\npolinomios0=Polynomials\n");
+  write(settings.path() + "/Numira.ini", "[Inicio]\nidioma=engl\n");
+  EXPECT_EQ(moduleTitle(Module::Polinomio, loadModuleLanguage(program.path(), Module::Polinomio, settings.path())),
+            QStringLiteral("Polynomials"));
+}
+
 const IniFile& fixture() {
   static const IniFile file = IniFile::parse(
       "[ESTADISTICA]\nl5=Etiqueta cinc\nTab3=Pestanya tres\nG2=Grup dos\nS4=no\n"

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "base/inifile.h"
 #include "calc/calculator.h"
 #include "organizer/organizertables.h"
 #include "platform/singleinstance.h"
@@ -101,4 +102,51 @@ TEST(NumiraApplication, AStartStepThatFailsRunsTheFallback) {
   EXPECT_EQ(countStartingWith(log, "Es posible que la aplicación ya esté en uso"), 1);
   EXPECT_EQ(app.calculator().mode(), numira::calc::DisplayMode::Calculator);
   EXPECT_EQ(app.form().vistaactual(), 1);
+}
+
+// An installed copy: the settings and the tables the user changes are first
+// copied from the program folder into the user's folders, which are made
+// then; from there on they are read and written there only.
+TEST(NumiraApplication, AnInstalledCopyKeepsTheUsersFilesInTheirOwnFolders) {
+  QTemporaryDir dir;
+  const QString program = dir.path() + QStringLiteral("/program/");
+  const QString settings = dir.path() + QStringLiteral("/config/numira/");
+  const QString data = dir.path() + QStringLiteral("/share/numira/");
+  ASSERT_TRUE(QDir().mkpath(program));
+  const QByteArray shippedIni = "[Inicio]\ndecimales=3\n";
+  writeFile(program + QStringLiteral("Numira.ini"), shippedIni);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(NUMIRA_CAMBIOS_XML), program + QStringLiteral("cambios.XML")));
+  std::vector<std::string> log;
+  NumiraApplication app({program, settings, data, true}, std::make_unique<LoggingServices>(log));
+  app.start();
+  EXPECT_TRUE(log.empty()) << log.front();  // the exchange table was found in the user's copy
+  EXPECT_EQ(app.startup().settings.decimales, 3);
+  EXPECT_TRUE(QFile::exists(data + QStringLiteral("Cambios.xml")));
+  EXPECT_EQ(app.form().dates().folder, data);
+
+  app.startup().settings.decimales = 5;
+  QString why;
+  ASSERT_TRUE(app.startup().saveEverything(&why)) << why.toStdString();
+  numira::base::IniFile saved;
+  ASSERT_EQ(numira::base::IniFile::load(settings + QStringLiteral("Numira.ini"), saved),
+            numira::base::IniFile::LoadResult::Loaded);
+  EXPECT_EQ(saved.value(QStringLiteral("Inicio"), QStringLiteral("decimales")), QStringLiteral("5"));
+  QFile shipped(program + QStringLiteral("Numira.ini"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  EXPECT_EQ(shipped.readAll(), shippedIni);
+}
+
+// A user's folder that cannot be made is said once the start begins, and the
+// program still starts.
+TEST(NumiraApplication, AUserFolderThatCannotBeMadeIsReported) {
+  QTemporaryDir dir;
+  const QString program = dir.path() + u'/';
+  writeFile(dir.filePath(QStringLiteral("blocked")), "a file, not a folder");
+  std::vector<std::string> log;
+  NumiraApplication app({program, dir.filePath(QStringLiteral("blocked/config/")), program, true},
+                        std::make_unique<LoggingServices>(log));
+  EXPECT_TRUE(log.empty());  // nothing is shown before the start
+  app.start();
+  EXPECT_EQ(countStartingWith(log, "No se pudo crear la carpeta"), 1);
+  EXPECT_EQ(app.startup().settings.decimales, numira::shell::Settings().decimales);
 }
