@@ -291,6 +291,25 @@ void TForm1::connectMenus() {
   connect(m->compacta1, &QAction::triggered, this, [this] { views_->Compacta1Click(); });
   connect(m->minimizada1, &QAction::triggered, this, [this] { views_->Minimizada1Click(); });
   connect(m->Saliraction, &QAction::triggered, this, [this] { salirclic(); });
+  // The launcher's entries, the support page and the about notice.
+  for (auto it = m->launchActions.constBegin(); it != m->launchActions.constEnd(); ++it) {
+    const LaunchTarget target = it.value();
+    connect(it.key(), &QAction::triggered, this, [this, target] {
+      guarded("geometriaejecutaClick", [this, target] {
+        if (onLaunch) onLaunch(target);
+      });
+    });
+  }
+  connect(m->Soporteweb1, &QAction::triggered, this, [this] {
+    guarded("Soporteweb1Click", [this] {
+      if (onSupport) onSupport();
+    });
+  });
+  connect(m->Acercade1, &QAction::triggered, this, [this] {
+    guarded("Acercade1Click", [this] {
+      if (onAbout) onAbout();
+    });
+  });
   connect(m->Copiaraction, &QAction::triggered, this, [this] { runKey({KeyAction::MemoryStore}); });
   connect(m->Pegaraction, &QAction::triggered, this, [this] { runKey({KeyAction::MemoryRecall}); });
   connect(m->Siemprevisible2, &QAction::triggered, this, [this] { Siemprevisible2Click(); });

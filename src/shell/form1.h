@@ -11,6 +11,7 @@
 #include "dates/dayclock.h"
 #include "dates/timerclock.h"
 #include "shell/keymap.h"
+#include "shell/launcher.h"
 #include "shell/pages/datesbinding.h"
 #include "shell/pages/organizerparts.h"
 #include "shell/pages/tabcronopage.h"
@@ -142,6 +143,12 @@ public:
   std::function<QString(const QString& title, const QString& folder, const QString& filter)> chooseFile;
   // Whether the window system keeps a window above the others.
   std::function<bool()> stayOnTopAllowed;
+
+  // ---- launcher, support page and about notice (start-up fills them)
+  std::function<void(LaunchTarget)> onLaunch;
+  std::function<QString(int row)> launcherHint;
+  std::function<void()> onSupport;
+  std::function<void()> onAbout;
 
   // ---- languages
   // A language chosen in the menu `Idioma1` (its code), or through

@@ -77,6 +77,10 @@ void TForm1::connectMemories() {
   memories_->onMemorias = [this](bool open) { memoriasClick(open); };
   CientificaPage& scientific = *Panelext->cientifica();
   scientific.onCommand = [this](KeyCommand command) { runKey(command); };
+  scientific.onLaunch = [this](LaunchTarget target) {
+    if (onLaunch) onLaunch(target);
+  };
+  scientific.launcherHint = [this](int row) { return launcherHint ? launcherHint(row) : QString(); };
   scientific.onAngleMode = [this](calc::AngleMode mode) {
     guarded("gradossexClick", [&] { calc_.gradossexClick(mode); });
   };

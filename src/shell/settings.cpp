@@ -44,6 +44,11 @@ void Settings::read(const IniFile& ini) {
   readText(ini, QStringLiteral("modoauto"), modoauto);
   readText(ini, QStringLiteral("regional"), regional);
   readText(ini, QStringLiteral("webconsul"), webconsul);
+  readText(ini, QStringLiteral("websoporte"), websoporte);
+  readText(ini, QStringLiteral("webtessaro"), webtessaro);
+  readText(ini, QStringLiteral("webbrevant"), webbrevant);
+  readText(ini, QStringLiteral("creditos"), creditos);
+  readText(ini, QStringLiteral("agradecimientos"), agradecimientos);
   for (std::size_t k = 0; k < m.size(); ++k) readText(ini, QStringLiteral("m%1").arg(k + 1), m[k]);
   for (std::size_t k = 0; k < planing.size(); ++k) readText(ini, QStringLiteral("planing%1").arg(k + 1), planing[k]);
 }
@@ -68,6 +73,11 @@ void Settings::write(IniFile& ini) const {
   put(QStringLiteral("modo"), modo);
   put(QStringLiteral("modoauto"), modoauto);
   put(QStringLiteral("webconsul"), webconsul);
+  put(QStringLiteral("websoporte"), websoporte);
+  put(QStringLiteral("webtessaro"), webtessaro);
+  put(QStringLiteral("webbrevant"), webbrevant);
+  put(QStringLiteral("creditos"), creditos);
+  put(QStringLiteral("agradecimientos"), agradecimientos);
   for (std::size_t k = 0; k < m.size(); ++k) put(QStringLiteral("m%1").arg(k + 1), m[k]);
   for (std::size_t k = 0; k < planing.size(); ++k) put(QStringLiteral("planing%1").arg(k + 1), planing[k]);
 }

@@ -29,6 +29,12 @@ struct Settings {
   QString modoauto = QStringLiteral("Calculadora");
   QString webconsul = QStringLiteral(
       "https://www.ecb.europa.eu/stats/policy_and_exchange_rates/euro_reference_exchange_rates/html/index.en.html");
+  // The launcher's and the about notice's addresses and lines.
+  QString websoporte = QStringLiteral("https://numira.org/soporte");
+  QString webtessaro = QStringLiteral("https://numira.org/descargas/tessaro");
+  QString webbrevant = QStringLiteral("https://numira.org/descargas/brevant");
+  QString creditos = QString::fromUtf8("Numira, matemáticas para estudiantes y profesores.");
+  QString agradecimientos = QString::fromUtf8("Gracias a quienes prueban y traducen Numira.");
   std::array<QString, 12> m = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
   std::array<QString, 5> planing = {"Examen", "Holidays", "Fiesta", "Reunion", "Picnik"};
 

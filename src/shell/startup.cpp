@@ -19,6 +19,7 @@
 #include "shell/pages/tabcupage.h"
 #include "shell/pages/tabsipage.h"
 #include "shell/language.h"
+#include "shell/launcher.h"
 #include "shell/views.h"
 
 namespace numira::shell {
@@ -87,6 +88,14 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   };
   form_->chronoBinding().showInfo = [this](const QString& caller) {
     services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
+  };
+  // The launcher starts programs from the program folder; its addresses
+  // and the about notice's lines are settings.
+  form_->onLaunch = [this](LaunchTarget target) { startProgram(*services_, folder_, target, launcherTexts()); };
+  form_->launcherHint = [this](int row) { return informodulos(folder_, settings.idioma, row); };
+  form_->onSupport = [this] { ejecutaarchivo(*services_, settings.websoporte.toStdString(), folder_); };
+  form_->onAbout = [this] {
+    services_->notice(aboutText(QStringLiteral(NUMIRA_VERSION), launcherTexts()).toStdString());
   };
   if (!chooseSaveFile) {
     chooseSaveFile = [this](const QString& title, const QString& folder, const QString& filter,
@@ -220,6 +229,10 @@ bool Startup::saveEverything(QString* why) {
   if (data_ && !data_->writeBackAll(&tables)) problems << tables;
   if (why) *why = problems.join(QStringLiteral("; "));
   return problems.isEmpty();
+}
+
+LauncherTexts Startup::launcherTexts() const {
+  return {settings.webtessaro, settings.webbrevant, settings.websoporte, settings.creditos, settings.agradecimientos};
 }
 
 void Startup::FormClose() {

@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/services.h"
 #include "calc/calculator.h"
+#include "shell/launcher.h"
 #include "shell/settings.h"
 
 namespace numira::shell {
@@ -75,6 +76,8 @@ public:
 
   Settings settings;
   const QString& programFolder() const { return folder_; }
+  // The launcher's addresses and the about notice's lines, from the settings.
+  LauncherTexts launcherTexts() const;
   const QString& settingsFolder() const { return settingsFolder_; }
   const QString& dataFolder() const { return dataFolder_; }
 

@@ -178,6 +178,35 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
     item->setData(index);
     transparencyGroup->addAction(item);
   }
+  // The tools: the teaching modules and the sibling programs.
+  auto* herram = bar_->addMenu(QStringLiteral("Herram."));
+  nameControl(herram, "Herramientas1");
+  struct LaunchMenuEntry {
+    const char* name;
+    const char* caption;
+    LaunchTarget target;
+    bool separatorBefore;
+  };
+  const LaunchMenuEntry launchMenu[] = {
+      {"geometriaaction", "Geometría - Trigonometría", LaunchTarget::Geometria, false},
+      {"Ecuacionesaction", "Ecuaciones - Polinomios", LaunchTarget::Polinomio, false},
+      {"Fisicaaction", "Física - Química", LaunchTarget::Fisica, false},
+      {"Estadisticaaction", "Estadística - Financiera", LaunchTarget::Estadistica, false},
+      {"Tessaro1", "Tessaro", LaunchTarget::Tessaro, true},
+      {"Brevant1", "Brevant", LaunchTarget::Brevant, false},
+  };
+  for (const LaunchMenuEntry& entry : launchMenu) {
+    if (entry.separatorBefore) herram->addSeparator();
+    QAction* item = makeAction(window, entry.name, entry.caption);
+    herram->addAction(item);
+    launchActions.insert(item, entry.target);
+  }
+  auto* ayuda = bar_->addMenu(QStringLiteral("?"));
+  nameControl(ayuda, "Ayuda1");
+  Soporteweb1 = makeAction(window, "Soporteweb1", "Soporte web...");
+  Acercade1 = makeAction(window, "Acercade1", "Acerca de...");
+  ayuda->addActions({Soporteweb1, Acercade1});
+
   bar_->setFixedSize(bar_->sizeHint().width(), 22);
   // The menu bar and the section buttons share one row that fills the
   // strip, so the row, not the strip, decides what fits: the menu font

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QToolBar>
 
+#include "shell/launcher.h"
+
 class QAbstractButton;
 class QAction;
 class QActionGroup;
@@ -36,6 +38,10 @@ public:
   QAction* Copiaraction = nullptr;
   QAction* Pegaraction = nullptr;
   QAction* Imprimir1 = nullptr;
+  // The launcher's menu entries and the program each starts.
+  QHash<QAction*, LaunchTarget> launchActions;
+  QAction* Soporteweb1 = nullptr;
+  QAction* Acercade1 = nullptr;
   QAction* viewMenu[4] = {};
   QAction* Siemprevisible2 = nullptr;
   QAction* Fuentegrande1 = nullptr;

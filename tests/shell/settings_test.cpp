@@ -61,7 +61,8 @@ TEST(Settings, SaveWritesEveryKeyInOrderAndKeepsTheRest) {
   const QStringList keys = written.keys("Inicio");
   QStringList expected = {"superior", "mio", "Delante", "Fondo", "Transparente", "iniciar", "lista", "redondeo",
                           "vista", "decimales", "Izquierda", "idioma", "cambio", "tamano", "regional", "modo",
-                          "modoauto", "webconsul"};
+                          "modoauto", "webconsul", "websoporte", "webtessaro", "webbrevant", "creditos",
+                          "agradecimientos"};
   for (int k = 1; k <= 12; ++k) expected << QStringLiteral("m%1").arg(k);
   for (int k = 1; k <= 5; ++k) expected << QStringLiteral("planing%1").arg(k);
   EXPECT_EQ(keys, expected);

@@ -1,5 +1,7 @@
 #include "cientificapage.h"
 
+#include "shell/pages/launcherpanel.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -114,6 +116,13 @@ void CientificaPage::build() {
     if (part != nullptr) layout->addWidget(part);
   }
   if (memoryList_ != nullptr) layout->addWidget(memoryList_, 1);
+  // The launcher of the teaching modules.
+  launcher_ = new LauncherPanel(content);
+  launcher_->onStart = [this](LaunchTarget target) {
+    if (onLaunch) onLaunch(target);
+  };
+  launcher_->hintOf = [this](int row) { return launcherHint ? launcherHint(row) : QString(); };
+  layout->addWidget(launcher_);
   layout->addStretch();
   scroll->setWidget(content);
   auto* whole = new QVBoxLayout(this);

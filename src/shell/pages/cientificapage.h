@@ -7,6 +7,7 @@
 
 #include "calc/calculator.h"
 #include "shell/keymap.h"
+#include "shell/launcher.h"
 #include "shell/pages/page.h"
 
 class QAbstractButton;
@@ -20,6 +21,7 @@ class Table;
 namespace numira::shell {
 
 class ConstantsPanel;
+class LauncherPanel;
 class ScientificPad;
 
 // The page "Científica": the panel `Panelctes` under the pad, which the
@@ -65,6 +67,9 @@ public:
   std::function<void(const QString& caller)> showInfo;
   // The constants table could not be read.
   std::function<void(const QString& error)> onConstantsFailed;
+  // The launcher's keys: start a program; the hint of a row (1 to 4).
+  std::function<void(LaunchTarget)> onLaunch;
+  std::function<QString(int row)> launcherHint;
 
 protected:
   void build() override;
@@ -74,6 +79,7 @@ private:
   QPointer<QWidget> memoryGroup_;
   QPointer<QWidget> memoryList_;
   ScientificPad* pad_ = nullptr;
+  LauncherPanel* launcher_ = nullptr;
   QFrame* Panelctes = nullptr;
   QStackedWidget* Pageextra = nullptr;
   QWidget* Tab0 = nullptr;
