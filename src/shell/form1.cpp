@@ -28,6 +28,7 @@
 #include "shell/memorypanel.h"
 #include "shell/pagearea.h"
 #include "shell/pages/tabsipage.h"
+#include "shell/configpanel.h"
 #include "shell/print/reportprinting.h"
 #include "base/mask.h"
 #include "shell/pages/cientificapage.h"
@@ -300,6 +301,13 @@ void TForm1::connectMenus() {
       });
     });
   }
+  for (QAction* entry : {m->config1, m->instrucciones1, m->Controles1, m->Funciones1, m->Inforfiguras}) {
+    connect(entry, &QAction::triggered, this, [this, entry] {
+      guarded("config1Click", [this, entry] {
+        if (onConfig) onConfig(entry->objectName());
+      });
+    });
+  }
   connect(m->Soporteweb1, &QAction::triggered, this, [this] {
     guarded("Soporteweb1Click", [this] {
       if (onSupport) onSupport();
@@ -414,6 +422,40 @@ bool TForm1::savePlannerNow(QString* why) { return Panelext->fechas()->saveNow(w
 TabcronoPage& TForm1::crono() const { return *Panelext->crono(); }
 
 void TForm1::setOrganizerData(organizer::DataModule1& data) { organizerBinding_.data = &data; }
+
+ConfigPanel* TForm1::configPanel() const { return Panelext->configPanel(); }
+
+bool TForm1::configPanelOpen() const { return Panelext->configPanel()->isVisibleTo(Panelext); }
+
+void TForm1::openConfigPanel() {
+  // From another view the panel opens in the extended view, and closing it
+  // returns to the standard one.
+  if (checkedView() != View::Extended) {
+    views_->Extendida1Click();
+    views_->setVistaactual(1);
+  }
+  Panelext->showConfig(true);
+}
+
+void TForm1::closeConfigPanel() {
+  Panelext->showConfig(false);
+  switch (views_->vistaactual()) {
+    case 1:
+      if (Paneldespliega->Despliega1->isChecked()) views_->Despliega1Click();
+      Panel1->show();
+      views_->Estandard1Click();
+      break;
+    case 3: views_->Compacta1Click(); break;
+    default: views_->Extendida1Click(); break;
+  }
+}
+
+void TForm1::widenForHelp() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const int room = screen->availableGeometry().right() + 1 - x();
+  if (width() < room) resize(std::min(room, 1000), height());
+}
 
 // A page built after start-up registers its numeric boxes and takes the
 // language in use, and its tab bar the captions.

@@ -45,6 +45,7 @@ class Keypad;
 class Page;
 class PageArea;
 class CientificaPage;
+class ConfigPanel;
 class TabcuPage;
 class ConversorPage;
 class OfimaticaPage;
@@ -149,6 +150,20 @@ public:
   std::function<QString(int row)> launcherHint;
   std::function<void()> onSupport;
   std::function<void()> onAbout;
+
+  // ---- configuration panel
+  // A menu entry or key asked for the panel: "config1" opens the settings,
+  // any other caller (its name) the help.
+  std::function<void(const QString& caller)> onConfig;
+  ConfigPanel* configPanel() const;
+  // Shows the panel in place of the pages, in the extended view; closing
+  // returns to the view the window had.
+  void openConfigPanel();
+  void closeConfigPanel();
+  bool configPanelOpen() const;
+  // Help pages are wide: the window takes the room to the work area's right
+  // edge, up to 1000 pixels.
+  void widenForHelp();
 
   // ---- languages
   // A language chosen in the menu `Idioma1` (its code), or through

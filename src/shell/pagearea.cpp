@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "frame/skinsurface.h"
+#include "shell/configpanel.h"
 #include "shell/memorypanel.h"
 #include "shell/pages/cientificapage.h"
 #include "shell/pages/conversorpage.h"
@@ -91,11 +92,21 @@ PageArea::PageArea(calc::Calculator& calc, base::Services& services, QWidget* ex
   pagesColumn->setSpacing(0);
   pagesColumn->addWidget(Imagecabecera);
   pagesColumn->addWidget(PageControl1, 1);
+  Panelconfig = new ConfigPanel(this);
+  Panelconfig->hide();
+  pagesColumn->addWidget(Panelconfig, 1);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   layout->addLayout(pagesColumn, 1);
   layout->addWidget(Image3);
+}
+
+void PageArea::showConfig(bool shown) {
+  Imagecabecera->setVisible(!shown);
+  TabBar1->setVisible(!shown);
+  PageControl1->setVisible(!shown);
+  Panelconfig->setVisible(shown);
 }
 
 void PageArea::buildAllPages() {

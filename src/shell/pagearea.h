@@ -38,6 +38,7 @@ class TabnotasPage;
 class TabTareasPage;
 class TabCajaPage;
 struct OrganizerBinding;
+class ConfigPanel;
 
 // The right-hand area `Panelext`: the page header `Imagecabecera` with the
 // tab bar `TabBar1`, the page control `PageControl1` with its eleven pages
@@ -64,6 +65,9 @@ public:
   OfimaticaPage* ofimatica() const { return ofimatica_; }
   TabSIPage* tabsi() const { return tabsi_; }
   TabcronoPage* crono() const { return crono_; }
+  ConfigPanel* configPanel() const { return Panelconfig; }
+  // The configuration panel in place of the pages, or the pages back.
+  void showConfig(bool shown);
   TabdireccionesPage* direcciones() const { return direcciones_; }
   TabnotasPage* notas() const { return notas_; }
   TabTareasPage* tareas() const { return tareas_; }
@@ -89,6 +93,7 @@ private:
   OfimaticaPage* ofimatica_ = nullptr;
   TabSIPage* tabsi_ = nullptr;
   TabcronoPage* crono_ = nullptr;
+  ConfigPanel* Panelconfig = nullptr;
   TabdireccionesPage* direcciones_ = nullptr;
   TabnotasPage* notas_ = nullptr;
   TabTareasPage* tareas_ = nullptr;

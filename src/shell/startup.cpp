@@ -20,6 +20,14 @@
 #include "shell/pages/tabsipage.h"
 #include "shell/language.h"
 #include "shell/launcher.h"
+#include "shell/configpanel.h"
+#include "platform/autostart.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
 #include "shell/views.h"
 
 namespace numira::shell {
@@ -94,6 +102,14 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   form_->onLaunch = [this](LaunchTarget target) { startProgram(*services_, folder_, target, launcherTexts()); };
   form_->launcherHint = [this](int row) { return informodulos(folder_, settings.idioma, row); };
   form_->onSupport = [this] { ejecutaarchivo(*services_, settings.websoporte.toStdString(), folder_); };
+  form_->onConfig = [this](const QString& caller) { config1Click(caller); };
+  ConfigPanel* panel = form_->configPanel();
+  panel->onAccept = [this] { salirconfigClick(); };
+  panel->onInfo = [this] { services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Infor1")).toStdString()); };
+  panel->onExportLanguage = [this] { CopialenguajeClick(); };
+  panel->onCurrentPosition = [this] { form_->configPanel()->setPosition(form_->x(), form_->y()); };
+  panel->onPositionArrows = [this](int left, int top) { form_->move(left, top); };
+  panel->onTransparency = [this](int index) { form_->setTransparency(index); };
   form_->onAbout = [this] {
     services_->notice(aboutText(QStringLiteral(NUMIRA_VERSION), launcherTexts()).toStdString());
   };
@@ -229,6 +245,73 @@ bool Startup::saveEverything(QString* why) {
   if (data_ && !data_->writeBackAll(&tables)) problems << tables;
   if (why) *why = problems.join(QStringLiteral("; "));
   return problems.isEmpty();
+}
+
+QUrl Startup::helpPage(const QString& file) const {
+  // The pages of the language in use, English or Spanish; Spanish when a
+  // page is missing in English.
+  const QString name = file.section(u'#', 0, 0);
+  const QString anchor = file.section(u'#', 1);
+  QString language = settings.idioma.compare(QStringLiteral("engl"), Qt::CaseInsensitive) == 0 ? QStringLiteral("en")
+                                                                                                : QStringLiteral("es");
+  QString path = QDir(folder_).filePath(QStringLiteral("help/") + language + u'/' + name);
+  if (!QFileInfo::exists(path)) path = QDir(folder_).filePath(QStringLiteral("help/es/") + name);
+  QUrl url = QUrl::fromLocalFile(path);
+  if (!anchor.isEmpty()) url.setFragment(anchor);
+  return url;
+}
+
+void Startup::config1Click(const QString& caller) {
+  form_->openConfigPanel();
+  ConfigPanel* panel = form_->configPanel();
+  const auto textOf = [this](const char* name, bool hint) {
+    const QString key = QLatin1String(name);
+    if (const auto* action = form_->findChild<QAction*>(key)) return hint ? action->toolTip() : action->text();
+    if (const auto* widget = form_->findChild<QAbstractButton*>(key)) return hint ? widget->toolTip() : widget->text();
+    return QString();
+  };
+  if (caller == QStringLiteral("config1")) {
+    const QString title = QStringLiteral("Numira. Configurar - ") + textOf("config1", false).remove(u'&');
+    const std::array<QString, 4> views{textOf("bestd", true), textOf("bextd", true), textOf("bcomp", true),
+                                       textOf("Bmini", true)};
+    panel->showSettings(settings, title, views, textOf("Siemprevisible2", false));
+    return;
+  }
+  // Help: each entry has its page; the title names the entry.
+  static const QHash<QString, QString> pages = {{QStringLiteral("instrucciones1"), QStringLiteral("instrucciones.htm")},
+                                                {QStringLiteral("Controles1"), QStringLiteral("controles.htm")},
+                                                {QStringLiteral("Funciones1"), QStringLiteral("funciones.htm")},
+                                                {QStringLiteral("Inforfunciones"), QStringLiteral("funciones.htm#10")},
+                                                {QStringLiteral("Inforfiguras"), QStringLiteral("funciones.htm#formulario")}};
+  const QString page = pages.value(caller, QStringLiteral("funciones.htm#") + caller);
+  QString hint = textOf(caller.toLatin1().constData(), true);
+  if (hint.isEmpty()) hint = textOf(caller.toLatin1().constData(), false);
+  form_->widenForHelp();
+  panel->showHelp(QStringLiteral("Ayuda Numira - ") + hint.remove(u'&'), helpPage(page));
+}
+
+void Startup::salirconfigClick() {
+  ConfigPanel* panel = form_->configPanel();
+  if (!panel->helpMode()) {
+    panel->readBack(settings);
+    // Starting at logon is the desktop's autostart entry; a failure to write
+    // or remove it is said, not passed over.
+    QString error;
+    if (!platform::setAutostart(settings.iniciar, QCoreApplication::applicationFilePath(), &error)) {
+      services_->notice(("No se pudo cambiar el inicio automático: " + error).toStdString());
+    }
+    services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Infor1")).toStdString());
+  }
+  const bool settingsMode = !panel->helpMode();
+  const int chosenView = settings.vista;
+  form_->closeConfigPanel();
+  // The view chosen in the panel is the one the window takes now, and so
+  // the one it starts with.
+  if (settingsMode && chosenView >= 1 && chosenView <= 3 && chosenView != form_->vistaactual()) {
+    form_->setView(static_cast<View>(chosenView));
+  }
+  cargainis(QStringLiteral("guardar"));
+  aplicaconfig(true);
 }
 
 LauncherTexts Startup::launcherTexts() const {

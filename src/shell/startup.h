@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <string>
 
@@ -78,6 +79,13 @@ public:
   const QString& programFolder() const { return folder_; }
   // The launcher's addresses and the about notice's lines, from the settings.
   LauncherTexts launcherTexts() const;
+
+  // The configuration panel: opened for a caller ("config1": the settings;
+  // a help entry or key: its help page), and accepted.
+  void config1Click(const QString& caller);
+  void salirconfigClick();
+  // A help page of the language in use ("funciones.htm#10").
+  QUrl helpPage(const QString& file) const;
   const QString& settingsFolder() const { return settingsFolder_; }
   const QString& dataFolder() const { return dataFolder_; }
 

@@ -201,10 +201,21 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
     herram->addAction(item);
     launchActions.insert(item, entry.target);
   }
+  herram->addSeparator();
+  config1 = makeAction(window, "config1", "Opciones...");
+  herram->addAction(config1);
   auto* ayuda = bar_->addMenu(QStringLiteral("?"));
   nameControl(ayuda, "Ayuda1");
+  instrucciones1 = makeAction(window, "instrucciones1", "Información");
+  instrucciones1->setShortcut(QKeySequence(Qt::Key_F1));
+  instrucciones1->setShortcutContext(Qt::WindowShortcut);
+  Controles1 = makeAction(window, "Controles1", "Controles...");
+  Funciones1 = makeAction(window, "Funciones1", "Funciones...");
+  Inforfiguras = makeAction(window, "Inforfiguras", "Formulario...");
   Soporteweb1 = makeAction(window, "Soporteweb1", "Soporte web...");
   Acercade1 = makeAction(window, "Acercade1", "Acerca de...");
+  ayuda->addActions({instrucciones1, Controles1, Funciones1, Inforfiguras});
+  ayuda->addSeparator();
   ayuda->addActions({Soporteweb1, Acercade1});
 
   bar_->setFixedSize(bar_->sizeHint().width(), 22);

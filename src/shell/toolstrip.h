@@ -41,6 +41,13 @@ public:
   // The launcher's menu entries and the program each starts.
   QHash<QAction*, LaunchTarget> launchActions;
   QAction* Soporteweb1 = nullptr;
+  // The configuration panel in its settings mode, and the help entries that
+  // open it in help mode.
+  QAction* config1 = nullptr;
+  QAction* instrucciones1 = nullptr;
+  QAction* Controles1 = nullptr;
+  QAction* Funciones1 = nullptr;
+  QAction* Inforfiguras = nullptr;
   QAction* Acercade1 = nullptr;
   QAction* viewMenu[4] = {};
   QAction* Siemprevisible2 = nullptr;

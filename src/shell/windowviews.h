@@ -48,6 +48,8 @@ public:
   void setView(View view);
   // The view in use: 1 standard, 2 extended, 3 compact (iconizing keeps it).
   int vistaactual() const { return vistaactual_; }
+  // The view closing the configuration panel returns to.
+  void setVistaactual(int view) { vistaactual_ = view; }
   View checkedView() const;
   // Places every part for the window's current size.
   void layoutWindow();
