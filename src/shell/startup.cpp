@@ -274,7 +274,11 @@ void Startup::config1Click(const QString& caller) {
     const QString title = QStringLiteral("Numira. Configurar - ") + textOf("config1", false).remove(u'&');
     const std::array<QString, 4> views{textOf("bestd", true), textOf("bextd", true), textOf("bcomp", true),
                                        textOf("Bmini", true)};
-    panel->showSettings(settings, title, views, textOf("Siemprevisible2", false));
+    // The view offered is the one the window returns to, which is also the
+    // one the settings will keep: accepting without a change keeps it.
+    Settings shown = settings;
+    shown.vista = form_->vistaactual();
+    panel->showSettings(shown, title, views, textOf("Siemprevisible2", false));
     return;
   }
   // Help: each entry has its page; the title names the entry.

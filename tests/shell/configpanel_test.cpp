@@ -60,6 +60,19 @@ TEST_F(ConfigPanelTest, OpensInTheExtendedViewAndReturnsToTheViewItCameFrom) {
   accept();
   EXPECT_FALSE(app->form().configPanelOpen());
   EXPECT_EQ(app->form().checkedView(), View::Standard);
+
+  // From the extended view, accepting without a change keeps it; a view
+  // chosen in the panel is taken at once.
+  app->form().setView(View::Extended);
+  trigger("config1");
+  EXPECT_TRUE(control<QRadioButton>("Radiovista1")->isChecked());
+  accept();
+  EXPECT_EQ(app->form().checkedView(), View::Extended);
+  trigger("config1");
+  control<QRadioButton>("Radiovista2")->setChecked(true);
+  accept();
+  EXPECT_EQ(app->form().checkedView(), View::Compact);
+  EXPECT_EQ(app->startup().settings.vista, 3);
 }
 
 TEST_F(ConfigPanelTest, AcceptingWritesTheSettingsAndTheAutostartEntry) {
