@@ -259,6 +259,33 @@ ToolStrip::ToolStrip(QWidget* window, CurrencyDisplay& currency, QWidget* parent
     sectionTabs.insert(button, def.tab);
     rowLayout->addWidget(button);
   }
+  // The launcher's keys: each runs its menu entry.
+  struct LaunchKey {
+    const char* name;
+    const char* entry;
+    widgets::Glyph glyph;
+  };
+  const LaunchKey launchKeys[] = {{"Btareas", "geometriaaction", widgets::Glyph::Units},
+                                  {"bcaja", "Ecuacionesaction", widgets::Glyph::Calculator},
+                                  {"bword", "Fisicaaction", widgets::Glyph::Constants},
+                                  {"bexplorer", "Estadisticaaction", widgets::Glyph::Notes}};
+  for (const LaunchKey& def : launchKeys) {
+    QAction* entry = nullptr;
+    for (auto it = launchActions.constBegin(); it != launchActions.constEnd(); ++it) {
+      if (it.key()->objectName() == QLatin1String(def.entry)) entry = it.key();
+    }
+    if (entry == nullptr) continue;
+    auto* button = new QToolButton(row_);
+    nameControl(button, def.name);
+    button->setToolTip(entry->text());
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    button->setIcon(widgets::glyphIcon(def.glyph, QColor(0x22, 0x3a, 0x5e)));
+    button->setFixedSize(22, 22);
+    buttons.push_back(button);
+    connect(button, &QToolButton::clicked, entry, &QAction::trigger);
+    rowLayout->addWidget(button);
+  }
 }
 
 void ToolStrip::buildLanguageMenu(QMenu* parent) {
@@ -298,8 +325,11 @@ void ToolStrip::buildLanguageMenu(QMenu* parent) {
 void ToolStrip::fitMenuBar() {
   // What the strip leaves the menu bar beside its buttons.
   int others = 0;
-  for (QToolButton* button : buttons) others += button->width() + kStripSpacing;
-  const int room = row_->width() - others - kStripSpacing;
+  for (QToolButton* button : buttons) {
+    button->setVisible(true);
+    others += button->width() + kStripSpacing;
+  }
+  int room = row_->width() - others - kStripSpacing;
   // The window's style sheet styles the menu titles, so their size and
   // padding are set through a style sheet too: first less padding, then a
   // smaller font.
@@ -311,6 +341,13 @@ void ToolStrip::fitMenuBar() {
   for (const Step& step : kSteps) {
     bar_->setStyleSheet(menuStyle(step.points, step.padding));
     if (bar_->sizeHint().width() <= room) break;
+  }
+  // A narrow window (the standard view) then leaves out the last keys, whose
+  // entries the menus and the page tabs still offer, before a menu title
+  // would be covered.
+  for (auto it = buttons.rbegin(); it != buttons.rend() && bar_->sizeHint().width() > room; ++it) {
+    (*it)->setVisible(false);
+    room += (*it)->width() + kStripSpacing;
   }
   bar_->setFixedSize(bar_->sizeHint().width(), bar_->height());
 }
