@@ -204,6 +204,8 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
 
 
   Panel1->onCommand = [this](KeyCommand command) { runKey(command); };
+  offerKeyInformation(Panel1);
+  offerKeyInformation(side_);
   Panel1->onKeyDown = [this] { nume7MouseDown(); };
   connectMemories();
   side_->onRounding = [this](int decimales, bool requeridos) { redondeo4Click(decimales, requeridos); };
@@ -395,6 +397,10 @@ std::vector<LanguageHook> TForm1::languageHooks() {
     }
     Panelext->tabsi()->setNames(siNames);
     for (Page* page : Panelext->pages()) page->languageApplied(file);
+    // The keys' information entry asks in the words of the help entry.
+    if (auto* popupayuda = findChild<QAction*>(QStringLiteral("popupayuda"))) {
+      popupayuda->setText(QString::fromUtf8("¿") + ToolBar1->instrucciones1->text() + u'?');
+    }
     render();
     widgets::nameForScreenReaders(this);
   }};
@@ -424,6 +430,30 @@ TabcronoPage& TForm1::crono() const { return *Panelext->crono(); }
 void TForm1::setOrganizerData(organizer::DataModule1& data) { organizerBinding_.data = &data; }
 
 ConfigPanel* TForm1::configPanel() const { return Panelext->configPanel(); }
+
+// The keys' pop-up menu `PopupInfor`: its entry opens the help of the key it
+// was opened on.
+void TForm1::offerKeyInformation(QWidget* keys) {
+  if (PopupInfor == nullptr) {
+    PopupInfor = new QMenu(this);
+    PopupInfor->setObjectName(QStringLiteral("PopupInfor"));
+    QAction* entry = PopupInfor->addAction(QString::fromUtf8("¿Información?"));
+    entry->setObjectName(QStringLiteral("popupayuda"));
+    connect(entry, &QAction::triggered, this, [this] {
+      guarded("popupayudaClick", [this] {
+        if (onConfig && !informedKey_.isEmpty()) onConfig(informedKey_);
+      });
+    });
+  }
+  for (QAbstractButton* key : keys->findChildren<QAbstractButton*>()) {
+    if (key->objectName().isEmpty() || key->contextMenuPolicy() == Qt::CustomContextMenu) continue;
+    key->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(key, &QWidget::customContextMenuRequested, this, [this, key](const QPoint& at) {
+      informedKey_ = key->objectName();
+      PopupInfor->popup(key->mapToGlobal(at));
+    });
+  }
+}
 
 bool TForm1::configPanelOpen() const { return Panelext->configPanel()->isVisibleTo(Panelext); }
 
@@ -461,6 +491,7 @@ void TForm1::widenForHelp() {
 // language in use, and its tab bar the captions.
 void TForm1::pageBuilt(Page* page) {
   for (const Page::NumericBox& number : page->numericBoxes()) registerNumericBox(number.box, number.keepsDot);
+  if (page == Panelext->cientifica()) offerKeyInformation(page);
   if (translatePage) translatePage(page);
   for (auto* bar : page->findChildren<widgets::TabBar*>()) bar->refreshCaptions();
   widgets::nameForScreenReaders(page);

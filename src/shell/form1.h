@@ -164,6 +164,8 @@ public:
   // Help pages are wide: the window takes the room to the work area's right
   // edge, up to 1000 pixels.
   void widenForHelp();
+  // Gives the keys under `keys` the pop-up menu whose entry opens their help.
+  void offerKeyInformation(QWidget* keys);
 
   // ---- languages
   // A language chosen in the menu `Idioma1` (its code), or through
@@ -245,6 +247,8 @@ private:
   FoldPanel* Paneldespliega = nullptr;
   PageArea* Panelext = nullptr;
   QMenu* PopupMenu1 = nullptr;
+  QMenu* PopupInfor = nullptr;
+  QString informedKey_;  // the key the pop-up menu was opened on
 };
 
 }  // namespace numira::shell

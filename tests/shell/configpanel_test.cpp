@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -141,6 +142,20 @@ TEST_F(ConfigPanelTest, HelpEntriesShowTheirPagesAndChangeNoSetting) {
     EXPECT_EQ(app->startup().settings.regional, before.regional);
     EXPECT_EQ(app->startup().settings.decimales, before.decimales);
   }
+}
+
+// A key's information entry opens the help at that key.
+TEST_F(ConfigPanelTest, AKeysInformationEntryOpensItsHelp) {
+  auto* key = control<QAbstractButton>("nume7");
+  emit key->customContextMenuRequested(QPoint(2, 2));
+  auto* entry = control<QAction>("popupayuda");
+  EXPECT_EQ(entry->text(), QString::fromUtf8("¿Información?"));
+  entry->trigger();
+  auto* viewer = control<QTextBrowser>("WebBrowser1");
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_TRUE(viewer->source().toLocalFile().endsWith(QStringLiteral("help/es/funciones.htm")));
+  EXPECT_EQ(viewer->source().fragment(), QStringLiteral("nume7"));
+  control<QMenu>("PopupInfor")->close();
 }
 
 TEST(Autostart, TheEntryQuotesTheProgramsPath) {
