@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -479,6 +480,8 @@ void TForm1::closeConfigPanel() {
     default: views_->Extendida1Click(); break;
   }
 }
+
+void TForm1::popupLanguageMenu() { ToolBar1->Idioma1->popup(QCursor::pos()); }
 
 void TForm1::widenForHelp() {
   const QScreen* screen = this->screen();

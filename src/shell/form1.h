@@ -164,6 +164,8 @@ public:
   // Help pages are wide: the window takes the room to the work area's right
   // edge, up to 1000 pixels.
   void widenForHelp();
+  // The language menu, opened where the pointer is (the panel's `Lenguaje`).
+  void popupLanguageMenu();
   // Gives the keys under `keys` the pop-up menu whose entry opens their help.
   void offerKeyInformation(QWidget* keys);
 

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
+#include <QScreen>
 #include "shell/views.h"
 
 namespace numira::shell {
@@ -107,6 +108,7 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   panel->onAccept = [this] { salirconfigClick(); };
   panel->onInfo = [this] { services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Infor1")).toStdString()); };
   panel->onExportLanguage = [this] { CopialenguajeClick(); };
+  panel->onLanguageMenu = [this] { form_->popupLanguageMenu(); };
   panel->onCurrentPosition = [this] { form_->configPanel()->setPosition(form_->x(), form_->y()); };
   panel->onPositionArrows = [this](int left, int top) { form_->move(left, top); };
   panel->onTransparency = [this](int index) { form_->setTransparency(index); };
@@ -278,6 +280,11 @@ void Startup::config1Click(const QString& caller) {
     // one the settings will keep: accepting without a change keeps it.
     Settings shown = settings;
     shown.vista = form_->vistaactual();
+    // The position arrows reach across the screen's free area.
+    if (const QScreen* screen = form_->screen()) {
+      const QRect free = screen->availableGeometry();
+      panel->setPositionRange(free.right() - 40, free.bottom() - 40);
+    }
     panel->showSettings(shown, title, views, textOf("Siemprevisible2", false));
     return;
   }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include "shell/configpanel.h"
 #include "shell/form1.h"
 #include "support/fakeservices.h"
+#include "widgets/updown.h"
 
 namespace numira::shell {
 namespace {
@@ -99,6 +101,21 @@ TEST_F(ConfigPanelTest, AcceptingWritesTheSettingsAndTheAutostartEntry) {
   control<QCheckBox>("Iniciawin")->setChecked(false);
   accept();
   EXPECT_FALSE(QFile::exists(platform::autostartFile()));
+}
+
+// The position arrows move the window at once; "La actual" takes its place.
+TEST_F(ConfigPanelTest, PositionArrowsAndTheCurrentPlace) {
+  app->form().move(40, 30);
+  trigger("config1");
+  auto* left = control<widgets::UpDown>("izquierdaf");
+  EXPECT_GT(left->maximum(), 0);
+  const int before = app->form().x();
+  left->stepBy(+1);  // the window moves with the arrow (kept within the work area)
+  EXPECT_NE(app->form().x(), before);
+  control<QPushButton>("ventanaactual")->click();
+  EXPECT_EQ(control<QLineEdit>("Izquierda")->text(), QString::number(app->form().x()));
+  accept();
+  EXPECT_EQ(app->startup().settings.Izquierda, app->form().x());
 }
 
 TEST_F(ConfigPanelTest, AnAutostartEntryThatCannotBeWrittenIsReported) {
