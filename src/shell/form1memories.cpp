@@ -81,6 +81,9 @@ void TForm1::connectMemories() {
     if (onLaunch) onLaunch(target);
   };
   scientific.launcherHint = [this](int row) { return launcherHint ? launcherHint(row) : QString(); };
+  scientific.onSupport = [this] {
+    if (onSupport) onSupport();
+  };
   scientific.onAngleMode = [this](calc::AngleMode mode) {
     guarded("gradossexClick", [&] { calc_.gradossexClick(mode); });
   };

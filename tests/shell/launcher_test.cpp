@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QTest>
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -96,6 +98,11 @@ TEST(Launcher, MenuEntriesAndKeysStartTheirPrograms) {
   form.findChild<QToolButton*>(QStringLiteral("geometriaejecuta"))->click();
   EXPECT_EQ(started, (std::vector<LaunchTarget>{LaunchTarget::Polinomio, LaunchTarget::Brevant, LaunchTarget::Geometria}));
   EXPECT_EQ(abouts, 1);
+  // The launcher's picture opens the support page.
+  int supports = 0;
+  form.onSupport = [&supports] { ++supports; };
+  QTest::mouseClick(form.findChild<QLabel*>(QStringLiteral("Image1")), Qt::LeftButton);
+  EXPECT_EQ(supports, 1);
 }
 
 }  // namespace

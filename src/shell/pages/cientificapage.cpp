@@ -122,6 +122,9 @@ void CientificaPage::build() {
     if (onLaunch) onLaunch(target);
   };
   launcher_->hintOf = [this](int row) { return launcherHint ? launcherHint(row) : QString(); };
+  launcher_->onSupport = [this] {
+    if (onSupport) onSupport();
+  };
   layout->addWidget(launcher_);
   layout->addStretch();
   scroll->setWidget(content);

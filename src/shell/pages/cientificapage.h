@@ -70,6 +70,8 @@ public:
   // The launcher's keys: start a program; the hint of a row (1 to 4).
   std::function<void(LaunchTarget)> onLaunch;
   std::function<QString(int row)> launcherHint;
+  // The launcher's picture opens the support page.
+  std::function<void()> onSupport;
 
 protected:
   void build() override;

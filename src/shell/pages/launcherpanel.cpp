@@ -53,12 +53,24 @@ LauncherPanel::LauncherPanel(QWidget* parent) : QGroupBox(QString::fromUtf8("Apl
     grid->addWidget(labels_[k], k / 2, (k % 2) * 2 + 1);
     ++k;
   }
+  // The suite's picture: a click opens the support page.
+  Image1 = named(new QLabel(this), "Image1", "Soporte web...");
+  Image1->setPixmap(widgets::drawGlyph(widgets::Glyph::Calculator, QColor(0x27, 0x37, 0x4d), QSize(22, 22),
+                                       devicePixelRatioF()));
+  Image1->setCursor(Qt::PointingHandCursor);
+  Image1->installEventFilter(this);
+  grid->addWidget(Image1, 0, 4, 2, 1, Qt::AlignCenter);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
 }
 
 // The label under the pointer is underlined and says what its program does.
 bool LauncherPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+    widgets::guarded("Soporteweb1Click", [this] {
+      if (onSupport) onSupport();
+    });
+  }
   for (int k = 0; k < 4; ++k) {
     if (watched != labels_[k]) continue;
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {

@@ -22,12 +22,15 @@ public:
   std::function<void(LaunchTarget)> onStart;
   // The hint of row 1 to 4, asked when the pointer enters its label.
   std::function<QString(int row)> hintOf;
+  // The picture `Image1`: a click opens the support page.
+  std::function<void()> onSupport;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   QLabel* labels_[4] = {};
+  QLabel* Image1 = nullptr;
 };
 
 }  // namespace numira::shell
