@@ -127,6 +127,13 @@ std::optional<long double> readInBase(const std::string& text, unsigned radix) {
 }  // namespace
 
 void Calculator::cientifica(ScientificKey key) {
+  // x^y is an operator of the chain: the power of the value shown and the
+  // next one, "2 x^y 10 =" giving 1024, as the expression line writes it.
+  if (key == ScientificKey::expoxy) {
+    if (!state_.calculatorMode()) pasaacalculadora();
+    operarClick('^');
+    return;
+  }
   const std::string hint = keyHint(keyName(key));
 
   // The operand is the euro/calculator display, read before the switch to

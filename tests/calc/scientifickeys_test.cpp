@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"2 sep 5 Exponente", {"3"}, "2500", {}, {}},
         Sequence{"2 sep 5 Exponente", {"301"}, "2,5", {"Exponente muy grande, no se calcula"}, {}},
         Sequence{"2 sep 5 Exponente", {"-3"}, "0,0025", {}, {}},
-        Sequence{"expoxy", {}, "0", {}, {}}, Sequence{"7 expoxy", {}, "7", {}, {}},
+        // x^y raises the value shown to the next one, read as the expression line
+        // reads it (the power before the sum).
+        Sequence{"7 expoxy", {}, "7", {}, {}}, Sequence{"2 expoxy 10 =", {}, "1024", {}, {}},
+        Sequence{"2 expoxy 1 neg =", {}, "0,5", {}, {}}, Sequence{"2 + 1 expoxy 2 =", {}, "3", {}, {}},
         // Rounding keys work on the double itself.
         Sequence{"2 sep 5 neg redonmenos", {}, "-3", {}, {}}, Sequence{"2 sep 5 neg redonmas", {}, "-2", {}, {}},
         Sequence{"2 sep 5 neg truncar", {}, "-2", {}, {}}, Sequence{"2 sep 5 neg frac2", {}, "-0,5", {}, {}},
