@@ -428,6 +428,11 @@ bool TForm1::savePlannerNow(QString* why) { return Panelext->fechas()->saveNow(w
 
 TabcronoPage& TForm1::crono() const { return *Panelext->crono(); }
 
+void TForm1::setUserFolder(const QString& folder) {
+  userFolder_ = folder;
+  organizerBinding_.folder = folder;
+}
+
 void TForm1::setOrganizerData(organizer::DataModule1& data) { organizerBinding_.data = &data; }
 
 ConfigPanel* TForm1::configPanel() const { return Panelext->configPanel(); }

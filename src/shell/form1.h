@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/services.h"
 #include "calc/calculator.h"
 #include "frame/framelesswindow.h"
@@ -121,6 +122,8 @@ public:
   // ---- window settings, read and written by the start-up code
   // The folder the skin and button pictures are looked up in.
   void setProgramFolder(const QString& folder);
+  // Where the history and the organizer's exports are proposed to be saved.
+  void setUserFolder(const QString& folder);
   // Selects a view as its menu entry does.
   void setView(View view);
   // The view in use: 1 standard, 2 extended, 3 compact (iconizing keeps it).
@@ -251,6 +254,7 @@ private:
   QMenu* PopupMenu1 = nullptr;
   QMenu* PopupInfor = nullptr;
   QString informedKey_;  // the key the pop-up menu was opened on
+  QString userFolder_ = base::programFolder();
 };
 
 }  // namespace numira::shell

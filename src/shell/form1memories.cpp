@@ -136,7 +136,7 @@ void TForm1::GuardarClick() {
     return control != nullptr ? control->toolTip() : QString();
   };
   const QString title = hint("Guardar") + u' ' + side_->lista()->text() + QStringLiteral("...");
-  base::saveHistory(services_, calc_.state().Memo1, title.toStdString(), base::programFolder().toStdString());
+  base::saveHistory(services_, calc_.state().Memo1, title.toStdString(), userFolder_.toStdString());
 }
 
 // While the memory list is open it takes the place of the exchange group

@@ -83,6 +83,9 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   calc_ = &calc;
   services_ = &services;
   form_->setProgramFolder(folder_);
+  // What the user saves or exports is proposed in the user's folder (the
+  // program folder is read-only once installed).
+  form_->setUserFolder(dataFolder_);
   form_->onSkinChosen = [this](const QString& name) { FondoChosen(name); };
   form_->onLanguageChosen = [this](const QString& code) { CatClick(code); };
   form_->onLanguageFileChosen = [this](const QString& file) { languageFileChosen(file); };

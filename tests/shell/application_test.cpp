@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -149,4 +150,23 @@ TEST(NumiraApplication, AUserFolderThatCannotBeMadeIsReported) {
   app.start();
   EXPECT_EQ(countStartingWith(log, "No se pudo crear la carpeta"), 1);
   EXPECT_EQ(app.startup().settings.decimales, numira::shell::Settings().decimales);
+}
+
+// What the user saves is proposed in the user's folder, not the program
+// folder (read-only once installed): the history and the organizer's exports.
+TEST(NumiraApplication, SavesAreProposedInTheUsersFolder) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const QString data = dir.path() + QStringLiteral("/datos");
+  ASSERT_TRUE(QDir().mkpath(data));
+  auto services = std::make_unique<numira::testing::FakeServices>();
+  numira::testing::FakeServices& told = *services;
+  NumiraApplication app(folder, data, std::move(services));
+  app.start();
+  auto* guardar = app.form().findChild<QAbstractButton*>(QStringLiteral("Guardar"));
+  ASSERT_NE(guardar, nullptr);
+  guardar->click();
+  ASSERT_EQ(told.saveQuestions.size(), 1u);
+  EXPECT_NE(told.saveQuestions[0].find("|" + data.toStdString() + "|"), std::string::npos) << told.saveQuestions[0];
+  EXPECT_EQ(app.form().organizerBinding().folder, data);
 }
