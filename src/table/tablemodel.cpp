@@ -86,6 +86,11 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
   }
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   const QVariant value = table_.valueAt(index.row(), field);
+  // Dates read day/month/year in every locale, as they are typed; the editor
+  // still gets the date itself.
+  if (role == Qt::DisplayRole && value.typeId() == QMetaType::QDate) {
+    return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+  }
   if (!isNumber(def.type) || !value.isValid()) return value;
   // A number is edited as text in the run's notation, so the grid's editor
   // is a line that reads what the user types the same way.
@@ -155,9 +160,7 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
 }
 
 QString TableModel::displayText(int row, int column) const {
-  const QVariant value = data(index(row, column), Qt::DisplayRole);
-  if (value.typeId() == QMetaType::QDate) return QLocale().toString(value.toDate(), QLocale::ShortFormat);
-  return value.toString();
+  return data(index(row, column), Qt::DisplayRole).toString();
 }
 
 bool TableModel::setCurrentRow(int row) { return table_.moveTo(row); }

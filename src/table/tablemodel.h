@@ -43,9 +43,9 @@ public:
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // The text a grid cell shows: a number as data() gives it, a date in the
-  // locale's short form as the grid's item delegate draws it, a text as is;
-  // empty for an empty field. Reports and exports take their cells from here.
+  // The text a grid cell shows: a number as data() gives it, a date as
+  // day/month/year, a text as is; empty for an empty field. Reports and
+  // exports take their cells from here.
   QString displayText(int row, int column) const;
 
   int currentRow() const { return table_.currentRow(); }

@@ -74,7 +74,7 @@ protected:
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   static std::string date(int day) {
-    return QLocale().toString(QDate(2026, 11, day), QLocale::ShortFormat).toStdString();
+    return QDate(2026, 11, day).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
   }
 
   QTemporaryDir dir_;
@@ -85,7 +85,7 @@ TEST_F(Export, TasksAsTextAndCsv) {
   CliRun r = runCli({"export", "TAREAS", "--type", "txt", "--folder", folder(), txt});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out, "file\t" + txt + "\nrows\t2\n");
-  // Dates are shown as the grid draws them; both have the same length.
+  // Dates are shown as the grid shows them, day/month/year.
   const QString d25 = QString::fromStdString(date(25)), d12 = QString::fromStdString(date(12));
   const int width = std::max<int>(5, d25.size());
   const std::string expected = "Lista de Tareas   \n\n" + QStringLiteral("Fecha").leftJustified(width).toStdString() +

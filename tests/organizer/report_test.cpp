@@ -316,7 +316,7 @@ TEST_F(Views, ListFollowsTheViewAndKeepsTheCursor) {
   const ReportCell& date = report.rows[0][0];
   EXPECT_EQ(date.kind, Kind::Date);
   EXPECT_EQ(date.date, QDate(2026, 1, 30));
-  EXPECT_EQ(date.text, QLocale().toString(QDate(2026, 1, 30), QLocale::ShortFormat));  // as the grid draws it
+  EXPECT_EQ(date.text, QStringLiteral("30/01/2026"));  // as the grid shows it, day/month/year
   EXPECT_EQ(report.rows[0][1].kind, Kind::Text);
   EXPECT_EQ(dm_.Tareas.recordIdAt(dm_.Tareas.currentRow()), current);
 }

@@ -75,7 +75,7 @@ void TabTareasPage::TabTareasShow() {
                    {QStringLiteral("HORARIO"), QStringLiteral("Horario")},
                    {QStringLiteral("HECHO"), QStringLiteral("Hecho")},
                    {QStringLiteral("TAREA"), QStringLiteral("Tarea")}});
-    DBGrid4->setColumnChars({10, 6, 10, 6, 40});
+    DBGrid4->setColumnChars({10, 7, 10, 6, 40});
     DBGrid4->onCurrentChanged = [this] { refreshCount(); };
   }
   refreshCount();
