@@ -63,6 +63,7 @@ ConfigPanel::ConfigPanel(QWidget* parent) : QFrame(parent) {
   whole->addWidget(WebBrowser1, 1);
 
   auto* scroll = new QScrollArea(this);
+  form_ = scroll;
   scroll->setObjectName(QStringLiteral("Configscroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -193,7 +194,7 @@ void ConfigPanel::showSettings(const Settings& settings, const QString& title,
                                const std::array<QString, 4>& viewCaptions, const QString& onTopCaption) {
   tituloconfig->setText(title);
   WebBrowser1->hide();
-  configBox->parentWidget()->parentWidget()->show();  // the scroll area around the form
+  form_->show();
   Infor1->show();
   SiempreVisible1->setText(onTopCaption);
   for (std::size_t k = 0; k < 4; ++k) {
@@ -215,7 +216,7 @@ void ConfigPanel::showSettings(const Settings& settings, const QString& title,
 
 void ConfigPanel::showHelp(const QString& title, const QUrl& page) {
   tituloconfig->setText(title);
-  configBox->parentWidget()->parentWidget()->hide();
+  form_->hide();
   Infor1->hide();
   WebBrowser1->show();
   WebBrowser1->setSource(page);

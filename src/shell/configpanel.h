@@ -65,6 +65,7 @@ private:
   QToolButton* Infor1 = nullptr;
   QTextBrowser* WebBrowser1 = nullptr;
   QGroupBox* configBox = nullptr;
+  QWidget* form_ = nullptr;  // the scroll area around configBox
   std::array<QRadioButton*, 4> Radiovista{};
   QButtonGroup* vistas_ = nullptr;
   QComboBox* ComboModo = nullptr;

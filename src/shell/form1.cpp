@@ -131,14 +131,12 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   // Texts borrowed from other controls: the built control's own, else what
   // the language in use gives it.
   organizerBinding_.hintOf = [this](const char* name, const QString& fallback) {
-    const QString key = QLatin1String(name);
-    if (const auto* w = findChild<QWidget*>(key); w != nullptr && !w->toolTip().isEmpty()) return w->toolTip();
-    return fallback;
+    const QString text = controlText(QLatin1String(name), true);
+    return text.isEmpty() ? fallback : text;
   };
   organizerBinding_.captionOf = [this](const char* name, const QString& fallback) {
-    const QString key = QLatin1String(name);
-    if (const auto* b = findChild<QAbstractButton*>(key); b != nullptr && !b->text().isEmpty()) return b->text();
-    return fallback;
+    const QString text = controlText(QLatin1String(name), false);
+    return text.isEmpty() ? fallback : text;
   };
   Panelext = new PageArea(calc_, services_, currency_->Cajacambio, memories_, dates_, chronoBinding_, organizerBinding_,
                           central_);
@@ -436,6 +434,13 @@ void TForm1::setUserFolder(const QString& folder) {
 void TForm1::setOrganizerData(organizer::DataModule1& data) { organizerBinding_.data = &data; }
 
 ConfigPanel* TForm1::configPanel() const { return Panelext->configPanel(); }
+
+QString TForm1::controlText(const QString& name, bool hint) const {
+  if (const auto* action = findChild<QAction*>(name)) return hint ? action->toolTip() : action->text();
+  if (const auto* button = findChild<QAbstractButton*>(name)) return hint ? button->toolTip() : button->text();
+  if (const auto* widget = findChild<QWidget*>(name); widget != nullptr && hint) return widget->toolTip();
+  return {};
+}
 
 // The keys' pop-up menu `PopupInfor`: its entry opens the help of the key it
 // was opened on.

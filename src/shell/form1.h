@@ -159,6 +159,9 @@ public:
   // any other caller (its name) the help.
   std::function<void(const QString& caller)> onConfig;
   ConfigPanel* configPanel() const;
+  // The caption or hint of a named control or menu entry of the window, in
+  // the language in use; empty when there is none.
+  QString controlText(const QString& name, bool hint) const;
   // Shows the panel in place of the pages, in the extended view; closing
   // returns to the view the window had.
   void openConfigPanel();

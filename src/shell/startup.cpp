@@ -92,15 +92,9 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   form_->onExportLanguage = [this] { CopialenguajeClick(); };
   // A page built later takes the language in use.
   form_->translatePage = [this](QWidget* page) { applyLanguageTo(page); };
-  form_->tabcu().showInfo = [this](const QString& caller) {
-    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
-  };
-  form_->tabsi().showInfo = [this](const QString& caller) {
-    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
-  };
-  form_->chronoBinding().showInfo = [this](const QString& caller) {
-    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
-  };
+  form_->tabcu().showInfo = [this](const QString& caller) { showInfo(caller); };
+  form_->tabsi().showInfo = [this](const QString& caller) { showInfo(caller); };
+  form_->chronoBinding().showInfo = [this](const QString& caller) { showInfo(caller); };
   // The launcher starts programs from the program folder; its addresses
   // and the about notice's lines are settings.
   form_->onLaunch = [this](LaunchTarget target) { startProgram(*services_, folder_, target, launcherTexts()); };
@@ -109,7 +103,7 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   form_->onConfig = [this](const QString& caller) { config1Click(caller); };
   ConfigPanel* panel = form_->configPanel();
   panel->onAccept = [this] { salirconfigClick(); };
-  panel->onInfo = [this] { services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Infor1")).toStdString()); };
+  panel->onInfo = [this] { showInfo(QStringLiteral("Infor1")); };
   panel->onExportLanguage = [this] { CopialenguajeClick(); };
   panel->onLanguageMenu = [this] { form_->popupLanguageMenu(); };
   panel->onCurrentPosition = [this] { form_->configPanel()->setPosition(form_->x(), form_->y()); };
@@ -144,9 +138,7 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
 void Startup::attachData(organizer::DataModule1& data) {
   data_ = &data;
   form_->currency().bindSettings(settings);
-  form_->currency().showInfo = [this](const QString& caller) {
-    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
-  };
+  form_->currency().showInfo = [this](const QString& caller) { showInfo(caller); };
   // The exchange table opens with the window; without it the dual display
   // keeps its built-in row.
   QString error;
@@ -157,9 +149,7 @@ void Startup::attachData(organizer::DataModule1& data) {
   form_->setOrganizerData(data);
   CientificaPage& cientifica = form_->cientifica();
   cientifica.setConstantsTable(data.Tablectes);
-  cientifica.showInfo = [this](const QString& caller) {
-    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
-  };
+  cientifica.showInfo = [this](const QString& caller) { showInfo(caller); };
   cientifica.onConstantsFailed = [this](const QString&) {
     services_->message("Error al cargar datos. Compruebe si tiene privilegios");
   };
@@ -170,9 +160,7 @@ void Startup::attachData(organizer::DataModule1& data) {
   };
   ConversorPage& conversor = form_->conversor();
   conversor.setSizesTable(data.TableTallas);
-  conversor.showInfo = [this](const QString& caller) {
-    services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
-  };
+  conversor.showInfo = [this](const QString& caller) { showInfo(caller); };
   data.onWriteFailed = [this](const QString& table, const QString& message) {
     services_->message(QStringLiteral("No se pudo guardar %1: %2").arg(table, message).toStdString());
   };
@@ -269,12 +257,7 @@ QUrl Startup::helpPage(const QString& file) const {
 void Startup::config1Click(const QString& caller) {
   form_->openConfigPanel();
   ConfigPanel* panel = form_->configPanel();
-  const auto textOf = [this](const char* name, bool hint) {
-    const QString key = QLatin1String(name);
-    if (const auto* action = form_->findChild<QAction*>(key)) return hint ? action->toolTip() : action->text();
-    if (const auto* widget = form_->findChild<QAbstractButton*>(key)) return hint ? widget->toolTip() : widget->text();
-    return QString();
-  };
+  const auto textOf = [this](const char* name, bool hint) { return form_->controlText(QLatin1String(name), hint); };
   if (caller == QStringLiteral("config1")) {
     const QString title = QStringLiteral("Numira. Configurar - ") + textOf("config1", false).remove(u'&');
     const std::array<QString, 4> views{textOf("bestd", true), textOf("bextd", true), textOf("bcomp", true),
@@ -314,7 +297,7 @@ void Startup::salirconfigClick() {
     if (!platform::setAutostart(settings.iniciar, QCoreApplication::applicationFilePath(), &error)) {
       services_->notice(("No se pudo cambiar el inicio automático: " + error).toStdString());
     }
-    services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Infor1")).toStdString());
+    showInfo(QStringLiteral("Infor1"));
   }
   const bool settingsMode = !panel->helpMode();
   const int chosenView = settings.vista;
@@ -326,6 +309,10 @@ void Startup::salirconfigClick() {
   }
   cargainis(QStringLiteral("guardar"));
   aplicaconfig(true);
+}
+
+void Startup::showInfo(const QString& caller) {
+  services_->notice(inforText(folder_, settings.idioma, caller).toStdString());
 }
 
 LauncherTexts Startup::launcherTexts() const {
@@ -386,7 +373,7 @@ void Startup::CopialenguajeClick() {
   form_->buildAllPages();  // the template names the controls of every page
   for (const QString& line : exportTemplate(form_)) lines.push_back(line.toStdString());
   calc_->setMemo1(lines);
-  services_->notice(inforText(folder_, settings.idioma, QStringLiteral("Copialenguaje")).toStdString());
+  showInfo(QStringLiteral("Copialenguaje"));
   const QString path = chooseSaveFile ? chooseSaveFile(QStringLiteral("Guardar lenguaje..."), dataFolder_,
                                                        QStringLiteral("Archivo de texto (*.txt)"),
                                                        QStringLiteral("Lista1.txt"))

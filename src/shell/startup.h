@@ -77,6 +77,8 @@ public:
 
   Settings settings;
   const QString& programFolder() const { return folder_; }
+  // The information notice of a caller, in the language in use.
+  void showInfo(const QString& caller);
   // The launcher's addresses and the about notice's lines, from the settings.
   LauncherTexts launcherTexts() const;
 

@@ -9,6 +9,7 @@
 #include "organizer/report.h"
 #include "shell/pages/page.h"
 #include "shell/print/reportprinting.h"
+#include "widgets/guard.h"
 
 namespace numira::shell {
 
@@ -39,6 +40,12 @@ RecordStrip::RecordStrip(QWidget* parent, const std::vector<StripKey>& keys) : Q
       button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     button->setFocusPolicy(Qt::NoFocus);
+    const char* name = def.name;
+    connect(button, &QToolButton::clicked, this, [this, name] {
+      widgets::guarded(name, [this, name] {
+        if (onKey) onKey(QLatin1String(name));
+      });
+    });
     row->addWidget(button);
     keys_.push_back(button);
   }
@@ -47,9 +54,9 @@ RecordStrip::RecordStrip(QWidget* parent, const std::vector<StripKey>& keys) : Q
   if (row == row_) row_->addStretch(1);
 }
 
-QToolButton* RecordStrip::key(const char* name) const {
+QToolButton* RecordStrip::key(const QString& name) const {
   for (QToolButton* button : keys_) {
-    if (button->objectName() == QLatin1String(name)) return button;
+    if (button->objectName() == name) return button;
   }
   return nullptr;
 }

@@ -62,7 +62,9 @@ class RecordStrip : public QFrame {
 
 public:
   RecordStrip(QWidget* parent, const std::vector<StripKey>& keys);
-  QToolButton* key(const char* name) const;
+  QToolButton* key(const QString& name) const;
+  // A key was pressed (by its name), run through the handler guard.
+  std::function<void(const QString& name)> onKey;
   QHBoxLayout* row() const { return row_; }
   // The keys, in order.
   const std::vector<QToolButton*>& keys() const { return keys_; }

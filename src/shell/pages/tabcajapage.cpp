@@ -37,12 +37,7 @@ void TabCajaPage::build() {
                                   {"Expo5", "", "Exportar a archivo", Glyph::Export},
                                   {"Filtrarcaja", "Ver ingresos", "Ver sólo los ingresos", Glyph::Plus, true, true},
                                   {"Filtrarcaja2", "Ver gastos", "Ver sólo los gastos", Glyph::Minus, true}});
-  for (const char* name : {"Calcucaja", "Primero5", "Anterior5", "Siguiente5", "ultimo5", "Nueva5", "Borrar5",
-                           "Filtrarcaja", "Filtrarcaja2", "Impri5", "Expo5"}) {
-    connect(strip_->key(name), &QToolButton::clicked, this, [this, name] {
-      widgets::guarded(name, [this, name] { key(name); });
-    });
-  }
+  strip_->onKey = [this](const QString& name) { key(name); };
   layout->addWidget(strip_);
   DBGrid10 = named(new TableGrid(this), "DBGrid10");
   layout->addWidget(DBGrid10, 1);
@@ -98,17 +93,16 @@ organizer::Report TabCajaPage::report(const QString& title) {
   return organizer::cashReport(binding_.data->caja, title, headers, show);
 }
 
-void TabCajaPage::key(const char* name) {
+void TabCajaPage::key(const QString& k) {
   if (binding_.data == nullptr) return;
   table::Table& caja = binding_.data->caja;
-  const QString k = QLatin1String(name);
   base::Services& services = *binding_.services;
   if (k == QLatin1String("Calcucaja")) {
     CalcucajaClick();
     return;
   }
   if (k == QLatin1String("Filtrarcaja") || k == QLatin1String("Filtrarcaja2")) {
-    FiltrarcajaClick(strip_->key(name));
+    FiltrarcajaClick(strip_->key(k));
     return;
   }
   if (!caja.isOpen()) return;

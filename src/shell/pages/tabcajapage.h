@@ -28,7 +28,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  void key(const char* name);
+  void key(const QString& k);
   void FiltrarcajaClick(QToolButton* pressed);
 
   const OrganizerBinding& binding_;

@@ -51,12 +51,7 @@ void TabdireccionesPage::build() {
                                   {"mail", "", "Enviar correo", Glyph::Mail},
                                   {"impri3", "", "Imprimir", Glyph::PrintPage},
                                   {"expo3", "", "Exportar a archivo", Glyph::Export}});
-  for (const char* name :
-       {"primero4", "anterior4", "Siguiente4", "ultimo4", "nueva4", "borrar4", "botonweb", "mail", "impri3", "expo3"}) {
-    connect(strip_->key(name), &QToolButton::clicked, this, [this, name] {
-      widgets::guarded(name, [this, name] { key(name); });
-    });
-  }
+  strip_->onKey = [this](const QString& name) { key(name); };
   Labelbuscaweb = named(new QLabel(QStringLiteral("Buscar Nombre:"), strip_), "Labelbuscaweb");
   Buscadir = named(new QLineEdit(strip_), "Buscadir", "Buscar nombre");
   Buscadir->setMaximumWidth(140);
@@ -172,10 +167,9 @@ organizer::Report TabdireccionesPage::report() const {
   return organizer::listReport(binding_.data->Direccio, Statusdire->text(0), fields, headers);
 }
 
-void TabdireccionesPage::key(const char* name) {
+void TabdireccionesPage::key(const QString& k) {
   if (binding_.data == nullptr) return;
   table::Table& direccio = binding_.data->Direccio;
-  const QString k = QLatin1String(name);
   base::Services& services = *binding_.services;
   if (!direccio.isOpen()) return;
   // Typing after a key of the strip goes to the grid, not the calculator.

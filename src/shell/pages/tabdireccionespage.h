@@ -43,7 +43,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  void key(const char* name);
+  void key(const QString& k);
   void refreshCount();
   void sorted(const QString& field);
 

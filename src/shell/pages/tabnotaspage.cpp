@@ -62,12 +62,7 @@ void TabnotasPage::build() {
                                   {"Mail2", "", "Enviar nota por E-Mail", Glyph::Mail},
                                   {"Importar1", "Importar...", "Importar texto de un archivo", Glyph::Import},
                                   {"Expo1", "", "Exportar a archivo", Glyph::Export}});
-  for (const char* name : {"primero3", "anterior3", "siguiente3", "ultimo3", "nueva3", "borrar3", "impri1", "Mail2",
-                           "Importar1", "Expo1"}) {
-    connect(strip_->key(name), &QToolButton::clicked, this, [this, name] {
-      widgets::guarded(name, [this, name] { key(name); });
-    });
-  }
+  strip_->onKey = [this](const QString& name) { key(name); };
   layout->addWidget(strip_);
   auto* split = new QSplitter(Qt::Horizontal, this);
   DBGrid1 = named(new TableGrid(split), "DBGrid1");
@@ -173,12 +168,11 @@ organizer::Report TabnotasPage::report() const {
   return organizer::noteReport(title, DBRichEdit1->toPlainText());
 }
 
-void TabnotasPage::key(const char* name) {
+void TabnotasPage::key(const QString& k) {
   if (binding_.data == nullptr) return;
   // The keys take no focus: what was typed reaches the note first.
   DBRichEdit1Exit();
   table::Table& notas = binding_.data->Notas;
-  const QString k = QLatin1String(name);
   base::Services& services = *binding_.services;
   if (!notas.isOpen()) return;
   if (k == QLatin1String("primero3")) notas.first();

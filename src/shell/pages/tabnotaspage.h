@@ -58,7 +58,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  void key(const char* name);
+  void key(const QString& k);
   void showCurrentNote();
   organizer::Report report() const;
 

@@ -41,12 +41,7 @@ void TabTareasPage::build() {
                                   {"borrar2", "", "Eliminar fila", Glyph::DeleteRecord},
                                   {"Impri4", "", "Imprimir", Glyph::PrintPage},
                                   {"Expo4", "", "Exportar a archivo", Glyph::Export}});
-  for (const char* name : {"filtrar", "primero2", "anterior2", "siguiente2", "ultimo2", "nueva2", "borrar2", "Impri4",
-                           "Expo4"}) {
-    connect(strip_->key(name), &QToolButton::clicked, this, [this, name] {
-      widgets::guarded(name, [this, name] { key(name); });
-    });
-  }
+  strip_->onKey = [this](const QString& name) { key(name); };
   layout->addWidget(strip_);
   DBGrid4 = named(new TableGrid(this), "DBGrid4");
   DBGrid4->setSortByTitle(true);
@@ -92,10 +87,9 @@ organizer::Report TabTareasPage::report() const {
                                {DBGrid4->columnTitle(0), DBGrid4->columnTitle(2), DBGrid4->columnTitle(4)});
 }
 
-void TabTareasPage::key(const char* name) {
+void TabTareasPage::key(const QString& k) {
   if (binding_.data == nullptr) return;
   table::Table& tareas = binding_.data->Tareas;
-  const QString k = QLatin1String(name);
   base::Services& services = *binding_.services;
   if (k == QLatin1String("filtrar")) {
     QToolButton* filtrar = strip_->key("filtrar");

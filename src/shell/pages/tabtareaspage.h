@@ -29,7 +29,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  void key(const char* name);
+  void key(const QString& k);
   void refreshCount();
 
   const OrganizerBinding& binding_;
