@@ -1,0 +1,1 @@
+#include "stats/onevar.h"
