@@ -19,6 +19,7 @@
 #include "cli/exportcommand.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
+#include "statscommand.h"
 #include "cli/timecommand.h"
 #include "cli/unitpagescommand.h"
 #include "expr/parser.h"
@@ -225,7 +226,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage << "\nDate commands:\n" << kDateUsage << "\nTimers:\n" << kTimeUsage << "\nNumber bases:\n" << kBaseUsage
-        << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage;
+        << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -234,6 +235,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "date") return dateCommand(args, out, err);
   if (command == "planner") return plannerCommand(args, out, err);
   if (command == "time") return timeCommand(args, out, err);
+  if (command == "stats") return statsCommand(args, in, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
   if (command == "si") return siCommand(args, out, err);

@@ -136,4 +136,8 @@ QString pageCaption(Module module, const base::IniFile& file, int control, int p
   return lookup(file, module, key, current);
 }
 
+QString captionsSection(Module module) { return moduleInfo(module).section + QStringLiteral(".CAPTIONS"); }
+QString hintsSection(Module module) { return moduleInfo(module).section + QStringLiteral(".HINTS"); }
+QString textsSection(Module module) { return moduleInfo(module).section + QStringLiteral(".TEXTS"); }
+
 }  // namespace numira::modframe

@@ -60,6 +60,14 @@ QString valueInputHint(const base::IniFile& file);
 // of result fields, "incremento" for the hint of up-down arrows.
 QString frameText(const base::IniFile& file, const QString& key, const QString& builtIn);
 
+// The pages' own texts, beyond the rules by kind and tag: captions and hints
+// by control name, and the messages and texts the pages write, by key. Each
+// module keeps them in three sections named after its own section:
+// "ESTADISTICA.CAPTIONS", "ESTADISTICA.HINTS" and "ESTADISTICA.TEXTS".
+QString captionsSection(Module module);
+QString hintsSection(Module module);
+QString textsSection(Module module);
+
 // The module title (title key, default the window caption).
 QString moduleTitle(Module module, const base::IniFile& file);
 

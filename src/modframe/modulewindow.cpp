@@ -57,12 +57,13 @@ frame::FrameBehaviour moduleFrame() {
 }  // namespace
 
 ModuleWindow::ModuleWindow(Module module, PageFactory pages, QString programFolder, base::Services& services,
-                           PrintService& printer, QWidget* parent, QString settingsFolder)
+                           PrintService& printer, QWidget* parent, QString settingsFolder, QString dataFolder)
     : frame::FramelessWindow(moduleFrame(), parent),
       module_(module),
       pages_(std::move(pages)),
       folder_(std::move(programFolder)),
       settingsFolder_(settingsFolder.isEmpty() ? folder_ : std::move(settingsFolder)),
+      dataFolder_(std::move(dataFolder)),
       services_(services),
       printer_(printer),
       precision_(module) {
@@ -269,7 +270,9 @@ void ModuleWindow::FormCreate() {
     bar->refreshCaptions();
   }
 
+  applyNamePass(this, module_, file);
   translateFrame();
+  if (pages_.create()) (*pages_.create())(*this);
   buildShownPages();
   DisplayHint({});
 }
@@ -366,6 +369,7 @@ void ModuleWindow::pageBuilt(QWidget* page) {
   const ModuleInfo& info = moduleInfo(module_);
   if (info.firstHintPass) applyFirstHintPass(page);
   applyTranslationPass(page, module_, language_);
+  applyNamePass(page, module_, language_);
   if (info.resultFieldsSwitch) {
     for (widgets::NumericEdit* edit : page->findChildren<widgets::NumericEdit*>()) {
       if (edit->tag() == 1) registerResultEdit(edit);
@@ -375,6 +379,15 @@ void ModuleWindow::pageBuilt(QWidget* page) {
   // Before the first show the window gives every arrow its hint itself.
   if (centred_) applyUpDownHint(page);
   widgets::nameForScreenReaders(page);
+}
+
+QString ModuleWindow::text(const QString& key, const QString& builtIn) const {
+  return language_.value(textsSection(module_), key, builtIn);
+}
+
+void ModuleWindow::closeEvent(QCloseEvent* event) {
+  guarded("FormClose", [this] { emit closing(); });
+  frame::FramelessWindow::closeEvent(event);
 }
 
 void ModuleWindow::DisplayHint(const QString& hint) {

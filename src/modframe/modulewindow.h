@@ -46,17 +46,28 @@ public:
   // The suite's language is read from "Numira.ini" in settingsFolder (empty:
   // the program folder, as in a portable copy).
   ModuleWindow(Module module, PageFactory pages, QString programFolder, base::Services& services,
-               PrintService& printer, QWidget* parent = nullptr, QString settingsFolder = {});
+               PrintService& printer, QWidget* parent = nullptr, QString settingsFolder = {},
+               QString dataFolder = {});
   ~ModuleWindow() override;
 
   Module module() const { return module_; }
   // The program folder, ending in '/' (empty: the working folder).
   QString programFolder() const { return folder_; }
   QString moduleTitle() const { return titulo_; }
+  // Where the module keeps the files the user changes (estadistica's data
+  // tables): the program folder of a portable copy, per user otherwise.
+  QString dataFolder() const { return dataFolder_.isEmpty() ? folder_ : dataFolder_; }
   // `polinomio`: the mask results are written with.
   QString displayMask() const { return precision_.mask(); }
   // The precision last applied by `deci1`.
   int precisionDecimals() const { return precision_.decimals(); }
+
+  // The services and the print service the window was given, for its pages.
+  base::Services& services() const { return services_; }
+  PrintService& printer() const { return printer_; }
+  // A text of the module's pages by key (section textsSection), the
+  // built-in Spanish text when the language file lacks it.
+  QString text(const QString& key, const QString& builtIn) const;
 
   QStackedWidget* pageControl(const QString& name) const;
   widgets::TabBar* tabBar(const QString& name) const;
@@ -81,6 +92,9 @@ public:
   void registerResultEdit(widgets::NumericEdit* edit);
 
 signals:
+  // The window is closing (after its pages were asked nothing): modules
+  // write back what they keep.
+  void closing();
   // The active page of a page control changed (pages react to being shown);
   // a page shown for the first time is built before this is sent.
   void pageShown(const QString& pageName);
@@ -88,6 +102,7 @@ signals:
 protected:
   void showStatusHint(const QString& hint) override { DisplayHint(hint); }
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
 private:
@@ -115,6 +130,7 @@ private:
   PageFactory pages_;
   QString folder_;
   QString settingsFolder_;
+  QString dataFolder_;
   base::Services& services_;
   PrintService& printer_;
   PrecisionSelector precision_;

@@ -12,4 +12,9 @@ const PageFactory::Builder* PageFactory::builder(const QString& page) const {
   return found == builders_.constEnd() ? nullptr : &found.value();
 }
 
+PageFactory& PageFactory::onCreate(Creator create) {
+  create_ = std::move(create);
+  return *this;
+}
+
 }  // namespace numira::modframe

@@ -23,8 +23,16 @@ public:
   // The builder of a page, or nullptr when the module has none for it.
   const Builder* builder(const QString& page) const;
 
+  // What the module sets up when its window is created, after the frame's
+  // own steps and before the first pages are built (its data, its close
+  // handling); nullptr when it has nothing.
+  using Creator = std::function<void(ModuleWindow& window)>;
+  PageFactory& onCreate(Creator create);
+  const Creator* create() const { return create_ ? &create_ : nullptr; }
+
 private:
   QHash<QString, Builder> builders_;
+  Creator create_;
 };
 
 }  // namespace numira::modframe

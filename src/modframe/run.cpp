@@ -28,8 +28,10 @@ int runModule(int argc, char** argv, Module module, PageFactory pages) {
   // The modules only read the settings numira writes: in the program folder
   // of a portable copy, per user for an installed one.
   const QString program = base::programFolder();
-  ModuleWindow window(module, std::move(pages), program, services, printer, nullptr,
-                      base::userFolders(program).settings);
+  const base::UserFolders folders = base::userFolders(program);
+  // A portable copy keeps the module's data beside the program.
+  ModuleWindow window(module, std::move(pages), program, services, printer, nullptr, folders.settings,
+                      folders.portable ? program : folders.data);
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window,
                    [&window] { window.bringToFront(); });
   window.show();

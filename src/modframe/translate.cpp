@@ -81,6 +81,15 @@ void applyTranslationPass(QWidget* window, Module module, const base::IniFile& f
   writeBack(controls, texts);
 }
 
+void applyNamePass(QWidget* window, Module module, const base::IniFile& file) {
+  const QString captions = captionsSection(module);
+  const QString hints = hintsSection(module);
+  for (const Control& c : widgets::collectControls(window, widgets::Unnamed::Skip)) {
+    if (file.contains(captions, c.name)) widgets::setCaption(c, file.value(captions, c.name));
+    if (file.contains(hints, c.name)) widgets::setHint(c, file.value(hints, c.name));
+  }
+}
+
 void applyPageCaptions(QWidget* window, Module module, const base::IniFile& file) {
   const ModuleInfo& info = moduleInfo(module);
   for (const Control& c : controlsOf(window)) {

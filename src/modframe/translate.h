@@ -25,6 +25,11 @@ void applyFirstHintPass(QWidget* window);
 // fold handlers (hand cursor while folded, arrow while open) and glyphs.
 void applyTranslationPass(QWidget* window, Module module, const base::IniFile& file);
 
+// The pass by name that follows the rules by kind and tag: a named control
+// whose name is a key of the module's captions or hints section takes that
+// text as its caption or hint.
+void applyNamePass(QWidget* window, Module module, const base::IniFile& file);
+
 // Gives each page of a page control the caption of its key (pageKey).
 void applyPageCaptions(QWidget* window, Module module, const base::IniFile& file);
 

@@ -113,6 +113,7 @@ bool exportReport(const Report& report, ExportType type, const QString& path, QS
     case ExportType::RichText: bytes = rtfBytes(report); break;
     case ExportType::PlainText: bytes = textBytes(report); break;
     case ExportType::Csv: bytes = csvBytes(report); break;
+    case ExportType::Tabs: bytes = tabBytes(report); break;
     case ExportType::Spreadsheet: {
       QString why;
       const std::optional<QByteArray> book = xlsxBytes(report, &why);

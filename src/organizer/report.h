@@ -47,7 +47,8 @@ struct Report {
 };
 
 // The four export types, numbered as the export dialog's filter lists them.
-enum class ExportType { RichText = 1, PlainText = 2, Spreadsheet = 3, Csv = 4 };
+// Tabs (tab-separated text) is the statistics grids' text export.
+enum class ExportType { RichText = 1, PlainText = 2, Spreadsheet = 3, Csv = 4, Tabs = 5 };
 
 // The export dialog's filter: type 1 to 4 in this order.
 QString exportFilter();

@@ -200,6 +200,22 @@ QByteArray textBytes(const Report& report) {
   return out.toUtf8();
 }
 
+QByteArray tabBytes(const Report& report) {
+  if (report.layout == ReportLayout::Note) return (report.title + u'\t' + oneLineBreakKind(report.text)).toUtf8() + '\n';
+  QString out;
+  // A tab or line break inside a cell would split it: they read as spaces.
+  for (const Line& line : tableLines(report)) {
+    QStringList cells;
+    for (const QString& cell : line.cells) {
+      QString one = oneLineBreakKind(cell);
+      one.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
+      cells << one;
+    }
+    out += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  }
+  return out.toUtf8();
+}
+
 QByteArray csvBytes(const Report& report) {
   if (report.layout == ReportLayout::Note) return csvRecord({report.title, report.text});
   QByteArray out;

@@ -25,6 +25,12 @@ QByteArray rtfBytes(const Report& report);
 // other cells left-aligned. A note: its title, a blank line, its text.
 QByteArray textBytes(const Report& report);
 
+// Tab-separated UTF-8 text, lines ended by "\n": the heading row, then the
+// rows (the cells' texts as shown), then the cash book's footer row; a tab
+// or line break inside a cell becomes a space. The title is not written. A
+// note: its title and its text on one line.
+QByteArray tabBytes(const Report& report);
+
 // CSV (RFC 4180), UTF-8, comma separated, lines ended by CRLF: the heading
 // row, then the rows (the cells' texts as shown), then the cash book's
 // footer row. A field holding a comma, a quote, CR or LF is quoted with its

@@ -644,13 +644,15 @@ void Table::enterInsert() {
 bool Table::post() {
   if (state_ != State::Edit && state_ != State::Insert) return isOpen();
   Record* record = view_[static_cast<std::size_t>(cur_)];
-  if (state_ == State::Insert || record->values != backup_) changed_ = true;
+  const bool kept = state_ == State::Insert || record->values != backup_;
+  if (kept) changed_ = true;
   state_ = State::Browse;
   backup_.clear();
   modified_ = false;
   rebuildView(record, cur_);
   emit layoutReset();
   emit currentChanged(cur_);
+  if (kept) emit posted();
   return true;
 }
 
@@ -693,6 +695,39 @@ bool Table::remove() {
   bof_ = eof_ = view_.empty();
   emit layoutReset();
   emit currentChanged(cur_);
+  emit posted();
+  return true;
+}
+
+bool Table::writeColumn(const QString& field, const std::vector<QVariant>& values, QString* error) {
+  if (!isOpen()) {
+    setError(error, QStringLiteral("%1: the table is not open").arg(name_));
+    return false;
+  }
+  const int index = fieldIndex(field);
+  if (index < 0 || fields_[static_cast<std::size_t>(index)].calculated) {
+    setError(error, QStringLiteral("%1: no stored field %2").arg(name_, field));
+    return false;
+  }
+  finishEdit();
+  if (values.size() != view_.size()) {
+    setError(error, QStringLiteral("%1: %2 values for %3 rows").arg(name_).arg(values.size()).arg(view_.size()));
+    return false;
+  }
+  const FieldDef& def = fields_[static_cast<std::size_t>(index)];
+  std::vector<QVariant> converted(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!toFieldValue(def, values[i], converted[i], error)) return false;
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    view_[i]->values[static_cast<std::size_t>(index)] = converted[i];
+    computeCalc(*view_[i]);
+  }
+  changed_ = true;
+  if (index == sortField_ && cur_ >= 0) rebuildView(view_[static_cast<std::size_t>(cur_)], cur_);
+  emit layoutReset();
+  emit currentChanged(cur_);
+  emit posted();
   return true;
 }
 

@@ -166,6 +166,12 @@ public:
   bool post();
   void cancel();
   bool remove();
+  // Writes one stored field of every visible row at once, in view order
+  // (`values` holds one value per visible row), after finishing an edit in
+  // progress: what a calculation that fills a column does, without posting
+  // row by row. False, changing nothing, when a value does not fit the field
+  // or the count differs.
+  bool writeColumn(const QString& field, const std::vector<QVariant>& values, QString* error = nullptr);
   bool isModified() const { return modified_; }  // the edit in progress changed a value
 
   // Ordering: a declared index by name (case-insensitive; empty: file order),
@@ -200,6 +206,9 @@ signals:
   void layoutReset();          // rows added, removed or reordered; opened or closed
   void rowChanged(int row);    // values of one visible row changed
   void currentChanged(int row);
+  // Posted records changed: a post that kept a changed or new record, a
+  // deletion, a written column. What a view that saves at once listens to.
+  void posted();
 
 private:
   struct Record {

@@ -21,7 +21,7 @@
 #include "shell/pagearea.h"
 #include "shell/pages/organizerparts.h"
 #include "shell/pages/tabdireccionespage.h"
-#include "shell/pages/tablegrid.h"
+#include "widgets/tablegrid.h"
 #include "shell/pages/tabnotaspage.h"
 #include "support/fakeprinting.h"
 #include "support/fakeservices.h"

@@ -6,7 +6,7 @@
 #include "organizer/organizertables.h"
 #include "organizer/organizerviews.h"
 #include "organizer/report.h"
-#include "shell/pages/tablegrid.h"
+#include "widgets/tablegrid.h"
 #include "widgets/guard.h"
 
 namespace numira::shell {

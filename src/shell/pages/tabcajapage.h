@@ -3,9 +3,13 @@
 #include "shell/pages/organizerparts.h"
 #include "shell/pages/page.h"
 
+namespace numira::widgets {
+class TableGrid;
+}
+
 namespace numira::shell {
 
-class TableGrid;
+using widgets::TableGrid;
 
 // The page "Caja": the cash book `DBGrid10` over the data module's `caja`,
 // its tool strip with the total key `Calcucaja` and the income and expense

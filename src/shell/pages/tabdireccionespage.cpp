@@ -10,7 +10,7 @@
 #include "organizer/organizertables.h"
 #include "organizer/report.h"
 #include "shell/pages/subpages.h"
-#include "shell/pages/tablegrid.h"
+#include "widgets/tablegrid.h"
 #include "widgets/guard.h"
 #include "widgets/tabbar.h"
 

@@ -12,9 +12,13 @@ namespace numira::widgets {
 class TabBar;
 }
 
+namespace numira::widgets {
+class TableGrid;
+}
+
 namespace numira::shell {
 
-class TableGrid;
+using widgets::TableGrid;
 
 // The page "Direcciones": the address book `Direccio` in its own pages
 // "Correo" (`DBGrid2`, mail contacts) and "Web" (`DBGrid3`, a web

@@ -7,9 +7,13 @@
 
 class QMenu;
 
+namespace numira::widgets {
+class TableGrid;
+}
+
 namespace numira::shell {
 
-class TableGrid;
+using widgets::TableGrid;
 
 // The note editor `DBRichEdit1`: plain text, both scroll bars, tabs typed;
 // leaving it keeps its text in the current note.

@@ -5,9 +5,13 @@
 
 class QLabel;
 
+namespace numira::widgets {
+class TableGrid;
+}
+
 namespace numira::shell {
 
-class TableGrid;
+using widgets::TableGrid;
 
 // The page "Tareas": the task list `DBGrid4` over the data module's `Tareas`
 // (newest first), its tool strip with the pending-only toggle `filtrar`, and

@@ -1,6 +1,9 @@
 #include "statspages.h"
 
 #include "stats/pages/conceptspage.h"
+#include "stats/pages/listpage.h"
+#include "stats/pages/listresultspage.h"
+#include "stats/pages/statsmodule.h"
 #include "stats/pages/tablepage.h"
 
 namespace numira::stats {
@@ -8,7 +11,6 @@ namespace numira::stats {
 namespace {
 
 const TablePageDef kTablePages[] = {
-    {"TabSheet2", "Panel_tabla1", "Panel6", nullptr, nullptr, false},
     {"TabSheet1", "Panel_tabla2", "Panel8", nullptr, nullptr, false},
     {"TabSheet3", "Panel_tabla3", "Panel11", nullptr, nullptr, false},
     {"bidimensional", "Panel_Tabla4", nullptr, "Infor3", "Conceptos: distribución bidimensional", false},
@@ -32,6 +34,14 @@ modframe::PageFactory pageFactory() {
     pages.add(QString::fromLatin1(def.page),
               [&def](QWidget* sheet, modframe::ModuleWindow& window) { new ResultPage(sheet, window, def); });
   }
+  pages.add(QStringLiteral("TabSheet2"),
+            [](QWidget* sheet, modframe::ModuleWindow& window) { new ListPage(sheet, window); });
+  for (const char* page : {"TabSheet6", "TabSheet7", "TabSheet8"}) {
+    pages.add(QString::fromLatin1(page),
+              [](QWidget* sheet, modframe::ModuleWindow& window) { new ListResultsPage(sheet, window); });
+  }
+  // The data tables open with the window, before any page is built.
+  pages.onCreate([](modframe::ModuleWindow& window) { StatsModule::of(window); });
   pages.add(QStringLiteral("TabSheet4"),
             [](QWidget* sheet, modframe::ModuleWindow& window) { new ConceptsPage(sheet, window); });
   return pages;

@@ -9,7 +9,7 @@
 #include "table/tablemodel.h"
 #include "widgets/guard.h"
 
-namespace numira::shell {
+namespace numira::widgets {
 
 namespace {
 
@@ -151,4 +151,4 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-}  // namespace numira::shell
+}  // namespace numira::widgets

@@ -10,9 +10,9 @@ class Table;
 class TableModel;
 }  // namespace numira::table
 
-namespace numira::shell {
+namespace numira::widgets {
 
-// A grid over one table of the organizer: its rows are the table's visible
+// A grid over one table (the organizer's, the statistics tables): its rows are the table's visible
 // records, the table's cursor follows the selected row and the selection the
 // cursor. Cells are edited in place and posted when the grid moves to another
 // row, or on Enter where the view asks for it; a click on a column title can
@@ -61,4 +61,4 @@ private:
   bool following_ = false;  // the grid is following the table's cursor
 };
 
-}  // namespace numira::shell
+}  // namespace numira::widgets

@@ -1,0 +1,187 @@
+#include "statscommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "base/notation.h"
+#include "base/numberform.h"
+#include "cli/options.h"
+#include "stats/onevar.h"
+
+namespace numira::cli {
+
+const char* const kStatsUsage =
+    "  stats one [--notation E|A] [--deci K] [--rows] VALUE ...\n"
+    "      The list of values' calculation: every result by its field name\n"
+    "      (numero1 suma1 sumacuad1 media1 mg1 max1 min1 mediana0 mediana1\n"
+    "      recorrido1 recorridor1 desvia11 desviasuma desvia13 varianza1\n"
+    "      tipica1 pearson1 m1a m2a m3a m4a sima kurtoa l2), then each row's\n"
+    "      porciento.I desviacion.I decil.I cuartil.I porcientoacum.I in\n"
+    "      increasing order of value (only up to 10000 rows unless --rows).\n"
+    "      With no VALUE the values are read one per line from standard input.\n"
+    "      --deci K (0-15, default 6) is the precision the deviations are\n"
+    "      rounded to. An undefined result prints its name and no value.\n";
+
+namespace {
+
+int usage(std::ostream& err, const std::string& problem) {
+  err << "numira-cli: " << problem << "\n"
+      << "usage:\n"
+      << kStatsUsage;
+  return 2;
+}
+
+int failure(std::ostream& out, const std::string& message) {
+  out << "error: " << message << "\n";
+  return 1;
+}
+
+// A value in the run's notation: "." (American) or "," (European) before
+// the decimals, an optional sign and exponent, no grouping.
+std::optional<double> readValue(std::string_view text, base::Notation notation) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  std::string buffer;
+  if (notation.decimal != '.') {
+    if (text.find('.') != std::string_view::npos) return std::nullopt;
+    buffer.assign(text);
+    std::replace(buffer.begin(), buffer.end(), notation.decimal, '.');
+    text = buffer;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+void line(std::ostream& out, const char* name, double value, base::Notation notation) {
+  out << name << '\t';
+  if (std::isfinite(value)) out << base::plainForm(value, notation);
+  out << '\n';
+}
+
+void line(std::ostream& out, const char* name, const std::optional<double>& value, base::Notation notation) {
+  if (value) {
+    line(out, name, *value, notation);
+  } else {
+    out << name << "\t\n";
+  }
+}
+
+void rowLine(std::ostream& out, const char* field, std::size_t row, const std::optional<double>& value,
+             base::Notation notation) {
+  out << field << '.' << row << '\t';
+  if (value && std::isfinite(*value)) out << base::plainForm(*value, notation);
+  out << '\n';
+}
+
+int one(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  base::Notation notation = base::Notation::american();
+  int decimals = 6;
+  bool allRows = false;
+  std::vector<std::string> operands;
+  const auto use = [](const std::string& name) {
+    if (name == "--notation" || name == "--deci") return OptionUse::Value;
+    if (name == "--rows") return OptionUse::Flag;
+    return OptionUse::Unknown;
+  };
+  const auto take = [&](const std::string& name, const std::string& value) -> std::string {
+    if (name == "--notation") return takeNotation(value, notation);
+    if (name == "--rows") {
+      allRows = true;
+      return {};
+    }
+    int k = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), k);
+    if (error != std::errc() || end != value.data() + value.size() || k < 0 || k > 15)
+      return "--deci takes a whole number from 0 to 15: " + value;
+    decimals = k;
+    return {};
+  };
+  if (const std::string problem = scanOptions(args, 2, use, take, operands); !problem.empty())
+    return usage(err, problem);
+
+  std::vector<double> values;
+  if (!operands.empty()) {
+    values.reserve(operands.size());
+    for (const std::string& operand : operands) {
+      const auto value = readValue(operand, notation);
+      if (!value) return failure(out, "not a number: " + operand);
+      values.push_back(*value);
+    }
+  } else {
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view one = rest.substr(0, end);
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      if (one.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+      const auto value = readValue(one, notation);
+      if (!value) return failure(out, "not a number: " + std::string(one));
+      values.push_back(*value);
+    }
+  }
+  // The list keeps its rows in increasing order of value.
+  std::sort(values.begin(), values.end());
+  if (!stats::canCalculate(values)) return failure(out, stats::kNoValues);
+  const stats::OneVarResult r = stats::calculateOneVar(values, decimals);
+
+  std::ostringstream o;
+  line(o, "numero1", r.numero, notation);
+  line(o, "suma1", r.suma, notation);
+  line(o, "sumacuad1", r.sumacuad, notation);
+  line(o, "media1", r.media, notation);
+  line(o, "mg1", r.mg, notation);
+  line(o, "max1", r.max, notation);
+  line(o, "min1", r.min, notation);
+  line(o, "mediana0", r.mediana, notation);
+  o << "mediana1\t" << stats::medianText(r) << '\n';
+  line(o, "recorrido1", r.recorrido, notation);
+  line(o, "recorridor1", r.recorridoR, notation);
+  line(o, "desvia11", r.desvia11, notation);
+  line(o, "desviasuma", r.desviasuma, notation);
+  line(o, "desvia13", r.desvia13, notation);
+  line(o, "varianza1", r.varianza, notation);
+  line(o, "tipica1", r.tipica, notation);
+  line(o, "pearson1", r.pearson, notation);
+  line(o, "m1a", r.m1, notation);
+  line(o, "m2a", r.m2, notation);
+  line(o, "m3a", r.m3, notation);
+  line(o, "m4a", r.m4, notation);
+  line(o, "sima", r.sim, notation);
+  line(o, "kurtoa", r.kurto, notation);
+  line(o, "l2", r.l2, notation);
+  if (allRows || values.size() <= 10000) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const std::optional<double> share = r.porciento[i];
+      const std::size_t row = i + 1;
+      rowLine(o, "porciento", row, share, notation);
+      rowLine(o, "desviacion", row, r.desviacion[i], notation);
+      rowLine(o, "decil", row, share ? std::optional<double>(stats::decilOf(*share)) : std::nullopt, notation);
+      rowLine(o, "cuartil", row, share ? std::optional<double>(stats::cuartilOf(*share)) : std::nullopt, notation);
+      rowLine(o, "porcientoacum", row, r.porcientoacum[i], notation);
+    }
+  }
+  out << o.str();
+  return 0;
+}
+
+}  // namespace
+
+int statsCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2) return usage(err, "stats needs one");
+  if (args[1] == "one") return one(args, in, out, err);
+  return usage(err, "unknown stats command " + args[1]);
+}
+
+}  // namespace numira::cli

@@ -1,0 +1,45 @@
+#include "stats/pages/statsmodule.h"
+
+#include <QRandomGenerator>
+
+#include "base/services.h"
+#include "modframe/modulewindow.h"
+
+namespace numira::stats {
+
+void ListResults::set(const OneVarResult& result, const QString& medianText) {
+  result_ = result;
+  median_ = medianText;
+  emit changed();
+}
+
+StatsModule::StatsModule(modframe::ModuleWindow& window)
+    : QObject(&window), window_(window), data_(window.dataFolder()), listResults_(this) {
+  setObjectName(QStringLiteral("StatsModule"));
+  base::Services& services = window.services();
+  const TextLookup lookup = texts();
+  data_.onSaveFailed = [&services](const QString& message) { services.message(message.toStdString()); };
+  data_.onPosted = [this](DataTable which) {
+    if (auto& posted = onPosted[static_cast<int>(which)]) posted(which);
+  };
+  for (const QString& failure : data_.open()) services.message(failure.toStdString());
+  // The rows are written after every change; closing writes what an edit
+  // left pending and reports a write that fails.
+  connect(&window, &modframe::ModuleWindow::closing, this, [this, &services] {
+    for (const QString& failure : data_.writeBackAll()) services.message(failure.toStdString());
+  });
+}
+
+StatsModule& StatsModule::of(modframe::ModuleWindow& window) {
+  auto* module = window.findChild<StatsModule*>(QStringLiteral("StatsModule"), Qt::FindDirectChildrenOnly);
+  return module != nullptr ? *module : *new StatsModule(window);
+}
+
+TextLookup StatsModule::texts() const {
+  modframe::ModuleWindow* window = &window_;
+  return [window](const QString& key, const QString& builtIn) { return window->text(key, builtIn); };
+}
+
+double StatsModule::draw() { return QRandomGenerator::global()->generateDouble(); }
+
+}  // namespace numira::stats
