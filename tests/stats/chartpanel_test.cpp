@@ -15,6 +15,7 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -254,6 +255,39 @@ TEST_F(ChartPanelTest, ZoomingShowsLessOfTheAxis) {
   panel.zoomClick(200);
   EXPECT_NEAR(axis->max() - axis->min(), span / 2, span * 0.01);
   EXPECT_DOUBLE_EQ(panel.zoomFactor(), 2.0);
+}
+
+TEST_F(ChartPanelTest, MouseDragsZoomWithTheRightButtonAndPanWithTheLeft) {
+  data = {{"", 0, 0}, {"", 10, 10}};
+  ChartPanel panel(kPairs, services, printer);
+  feed(panel);
+  panel.reload();
+  panel.resize(600, 500);
+  panel.show();
+  QChart* chart = panel.chartView()->chart();
+  auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(axis, nullptr);
+  QWidget* surface = panel.chartView()->viewport();
+  const QRect plot = chart->plotArea().toRect();
+  const double span = axis->max() - axis->min();
+
+  // A rectangle over the middle half of the plot's width.
+  const QPoint from(plot.left() + plot.width() / 4, plot.top() + 10);
+  const QPoint to(plot.left() + 3 * plot.width() / 4, plot.bottom() - 10);
+  QTest::mousePress(surface, Qt::RightButton, {}, from);
+  QTest::mouseMove(surface, to);
+  QTest::mouseRelease(surface, Qt::RightButton, {}, to);
+  EXPECT_NEAR(axis->max() - axis->min(), span / 2, span * 0.05);
+
+  // Dragging the chart to the right shows what lies left of it.
+  const double left = axis->min();
+  const double zoomed = axis->max() - axis->min();
+  const QPoint middle = plot.center();
+  QTest::mousePress(surface, Qt::LeftButton, {}, middle);
+  QTest::mouseMove(surface, middle + QPoint(plot.width() / 4, 0));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, middle + QPoint(plot.width() / 4, 0));
+  EXPECT_LT(axis->min(), left);
+  EXPECT_NEAR(axis->max() - axis->min(), zoomed, zoomed * 0.01);
 }
 
 TEST_F(ChartPanelTest, FrequencySeriesFollowTheSource) {
