@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -169,7 +171,7 @@ TEST_F(ChartPanelTest, TogglesChangeWhatTheChartShows) {
   }
 }
 
-TEST_F(ChartPanelTest, ReliefShadesTheBarsAndParts) {
+TEST_F(ChartPanelTest, ReliefShadesTheBarsAndSectors) {
   ChartPanel panel(kBars, services, printer);
   feed(panel);
   panel.reload();
@@ -232,10 +234,15 @@ TEST_F(ChartPanelTest, ZoomArrowsZoomByTheirStepAndComeBackTo100) {
   panel.reload();
   auto* zoom = panel.findChild<numira::widgets::UpDown*>("zoom1");
   ASSERT_NE(zoom, nullptr);
-  zoom->stepBy(+1);
+  QToolButton* up = nullptr;
+  QToolButton* down = nullptr;
+  for (QToolButton* arrow : zoom->findChildren<QToolButton*>())
+    (arrow->arrowType() == Qt::UpArrow ? up : down) = arrow;
+  ASSERT_TRUE(up && down);
+  up->click();
   EXPECT_DOUBLE_EQ(panel.zoomFactor(), 1.02);
   EXPECT_EQ(zoom->position(), 100);
-  zoom->stepBy(-1);
+  down->click();
   EXPECT_DOUBLE_EQ(panel.zoomFactor(), 1.02 * 0.98);
   EXPECT_EQ(zoom->position(), 100);
   // A position of 0 cannot scale the chart.
@@ -339,6 +346,26 @@ TEST_F(ChartPanelTest, FrequencySeriesFollowTheSource) {
     button(panel, "Sectores2")->click();
     EXPECT_FALSE(panel.picture(true).isNull());
   }
+}
+
+TEST_F(ChartPanelTest, ManyBarsShareTheColoursInTurn) {
+  data.clear();
+  for (int i = 0; i < 14; ++i) data.push_back({QString::number(i), 0, double(i + 1)});
+  ChartPanel panel(kBars, services, printer);
+  feed(panel);
+  panel.reload();
+  auto* bars = seriesOf<QStackedBarSeries>(panel);
+  ASSERT_NE(bars, nullptr);
+  ASSERT_EQ(bars->count(), 12);
+  // Bars 0 and 12 share the first colour; each stands at its category.
+  const QBarSet* first = bars->barSets()[0];
+  EXPECT_EQ(first->count(), 13);
+  EXPECT_EQ(first->at(0), 1);
+  EXPECT_EQ(first->at(12), 13);
+  EXPECT_DOUBLE_EQ(first->sum(), 14);
+  EXPECT_EQ(bars->barSets()[1]->at(13), 14);
+  // A colour names no bar: the legend leaves the sets out.
+  for (QLegendMarker* marker : panel.chartView()->chart()->legend()->markers(bars)) EXPECT_FALSE(marker->isVisible());
 }
 
 TEST_F(ChartPanelTest, ReloadReplacesTheSeries) {

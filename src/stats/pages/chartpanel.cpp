@@ -39,14 +39,14 @@ namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The colours of the bars, sectors and points, one for each point in turn.
-QColor colourOf(qsizetype index) {
-  static const QColor colours[] = {
-      QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c), QColor(0xd6, 0x27, 0x28),
-      QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b), QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f),
-      QColor(0xbc, 0xbd, 0x22), QColor(0x17, 0xbe, 0xcf), QColor(0xff, 0xd7, 0x00), QColor(0x00, 0x80, 0x80),
-  };
-  return colours[index % std::size(colours)];
-}
+const QColor kColours[] = {
+    QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c), QColor(0xd6, 0x27, 0x28),
+    QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b), QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f),
+    QColor(0xbc, 0xbd, 0x22), QColor(0x17, 0xbe, 0xcf), QColor(0xff, 0xd7, 0x00), QColor(0x00, 0x80, 0x80),
+};
+constexpr qsizetype kColourCount = qsizetype(std::size(kColours));
+
+QColor colourOf(qsizetype index) { return kColours[index % kColourCount]; }
 
 // A bar in relief: lit on its left side, in shadow on its right, with a
 // dark outline; the flat look is the plain colour.
@@ -313,14 +313,22 @@ void ChartPanel::fillFrequencies() {
   auto* categories = static_cast<QBarCategoryAxis*>(axisX_);
   categories->clear();
 
-  // One bar set per point, holding its value at its own category and
-  // nothing before: stacked, each bar stands at its category in a colour
-  // of its own, and the legend names every bar.
+  // Bars of one colour make one bar set, which holds their values at their
+  // categories and zero elsewhere: stacked, each bar stands at its own
+  // category in its colour. Up to one set per colour, each point has a set
+  // of its own and the legend names it.
+  const qsizetype count = qsizetype(points_.size());
+  const bool named = count <= kColourCount;
+  QList<QBarSet*> sets;
+  for (qsizetype k = 0; k < std::min(count, kColourCount); ++k) {
+    sets << new QBarSet(named ? points_[size_t(k)].label : QString());
+    sets.back()->setColor(colourOf(k));
+  }
   QStringList names;
   QSet<QString> taken;
   double low = 0;
   double high = 0;
-  for (qsizetype i = 0; i < qsizetype(points_.size()); ++i) {
+  for (qsizetype i = 0; i < count; ++i) {
     const ChartPoint& point = points_[size_t(i)];
     // The category axis holds each name once; a repeated label gets an
     // invisible mark so that its bar keeps a category of its own.
@@ -329,14 +337,13 @@ void ChartPanel::fillFrequencies() {
     taken.insert(name);
     names << name;
 
-    auto* set = new QBarSet(point.label);
-    for (qsizetype k = 0; k < i; ++k) set->append(0);
+    QBarSet* set = sets[i % kColourCount];
+    while (set->count() < i) set->append(0);
     set->append(point.y);
-    set->setColor(colourOf(i));
-    bars_->append(set);
     low = std::min(low, point.y);
     high = std::max(high, point.y);
   }
+  bars_->append(sets);
   categories->append(names);
   setRange(axisY_, low, points_.empty() ? low - 1 : high, true);
   fillPie();
@@ -422,9 +429,12 @@ void ChartPanel::applyLook() {
   QAbstractSeries* second = def_.kind == ChartKind::Scatter ? static_cast<QAbstractSeries*>(line_) : pie_;
   first->setVisible(!second_);
   second->setVisible(second_);
-  // A hidden series leaves the legend too.
+  // A hidden series leaves the legend too, and so do bar sets that stand
+  // for a colour rather than for one point.
+  const bool barsNamed = def_.kind == ChartKind::Scatter || qsizetype(points_.size()) <= kColourCount;
   for (QAbstractSeries* series : {first, second}) {
-    for (QLegendMarker* marker : chart_->legend()->markers(series)) marker->setVisible(series->isVisible());
+    const bool listed = series->isVisible() && (series != bars_ || barsNamed);
+    for (QLegendMarker* marker : chart_->legend()->markers(series)) marker->setVisible(listed);
   }
   // Sectors stand on no axes.
   const bool axes = axes_ && !(def_.kind == ChartKind::Frequencies && second_);
