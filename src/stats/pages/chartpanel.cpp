@@ -157,7 +157,7 @@ ChartPanel::ChartPanel(const ChartDef& def, base::Services& services, modframe::
   if (second != nullptr) {
     pair->addButton(second);
     connect(second, &QToolButton::toggled, this, [this](bool down) {
-      widgets::guarded("secondSeriesClick", [&] {
+      widgets::guarded(def_.secondSeries, [&] {
         showSecond(down);
         if (down && def_.secondReloads) reload();
       });
@@ -186,12 +186,12 @@ ChartPanel::ChartPanel(const ChartDef& def, base::Services& services, modframe::
   }
 
   if (QToolButton* refresh = addButton(def_.refreshButton, text("Actualizar"), text("Actualizar gráfica"), false, false))
-    connect(refresh, &QToolButton::clicked, this, [this] { widgets::guarded("ActualizaClick", [&] { reload(); }); });
+    connect(refresh, &QToolButton::clicked, this, [this] { widgets::guarded(def_.refreshButton, [&] { reload(); }); });
 
   if (QToolButton* only = addButton(def_.chartOnlyButton, text("Sólo gráfica"), text("Ver gráfica completa"), true,
                                     false)) {
     connect(only, &QToolButton::toggled, this, [this](bool down) {
-      widgets::guarded("solograficaClick", [&] {
+      widgets::guarded(def_.chartOnlyButton, [&] {
         if (onChartOnly) onChartOnly(down);
       });
     });
@@ -214,11 +214,13 @@ ChartPanel::ChartPanel(const ChartDef& def, base::Services& services, modframe::
     connect(print, &QToolButton::clicked, this, [this] { widgets::guarded("imprimegClick", [&] { imprimegClick(); }); });
   if (QToolButton* expo = addButton(def_.exportImageButton, text("Exportar imágen"), text("Exportar imágen"), false,
                                     false))
-    connect(expo, &QToolButton::clicked, this, [this] { widgets::guarded("expoClick", [&] { expoClick(); }); });
+    connect(expo, &QToolButton::clicked, this, [this] {
+      widgets::guarded("expoClick", [&] { expoClick(); }, [&] { services_.message("Error de exportación"); });
+    });
   if (QToolButton* grid = addButton(def_.exportGridButton, text("Exportar listado"), text("Exportar listado"), false,
                                     false)) {
     connect(grid, &QToolButton::clicked, this, [this] {
-      widgets::guarded("ExcelClick", [&] {
+      widgets::guarded(def_.exportGridButton, [&] {
         if (onExportGrid) onExportGrid();
       });
     });
