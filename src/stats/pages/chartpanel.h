@@ -7,14 +7,24 @@
 #include <functional>
 #include <vector>
 
+class QAbstractAxis;
+class QChart;
 class QChartView;
+class QLineSeries;
+class QPieSeries;
+class QScatterSeries;
+class QStackedBarSeries;
 class QToolButton;
+class QValueAxis;
 
 namespace numira::base {
 class Services;
 }
 namespace numira::modframe {
 class PrintService;
+}
+namespace numira::widgets {
+class UpDown;
 }
 
 namespace numira::stats {
@@ -107,6 +117,21 @@ public:
   void expoClick();              // "Exportar imágen": the chart to a picture file
 
 private:
+  QToolButton* addButton(const char* name, const QString& caption, const QString& hint, bool checkable,
+                         bool down);
+  void buildChart();
+  void fillFrequencies();
+  void fillPie();
+  void fillScatter();
+  void showSecond(bool second);
+  void showTitle(bool shown);
+  void showLegend(bool shown);
+  void showAxes(bool shown);
+  void show3d(bool shown);
+  // The series, the axes and the legend as the toggles ask; after each
+  // change and each reload.
+  void applyLook();
+
   const ChartDef& def_;
   base::Services& services_;
   modframe::PrintService& printer_;
@@ -115,6 +140,21 @@ private:
   QWidget* strip_ = nullptr;
   QChartView* view_ = nullptr;
   double zoom_ = 1.0;
+  QChart* chart_ = nullptr;
+  QAbstractAxis* axisX_ = nullptr;
+  QValueAxis* axisY_ = nullptr;
+  QStackedBarSeries* bars_ = nullptr;
+  QPieSeries* pie_ = nullptr;
+  QScatterSeries* dots_ = nullptr;
+  QLineSeries* line_ = nullptr;
+  widgets::UpDown* zoomUpDown_ = nullptr;
+  // What the toggles ask for; the chart is made to show it on every change
+  // and reload, and the getters read the chart itself.
+  bool second_ = false;
+  bool title_ = true;
+  bool legend_ = true;
+  bool axes_ = true;
+  bool depth_ = true;
 };
 
 }  // namespace numira::stats
