@@ -36,7 +36,7 @@ QString exportGrid(table::Table& table, const QStringList& fields, const QString
   const organizer::Report report = organizer::listReport(table, QString(), fields, titles);
   if (!organizer::exportReport(report, type, path))
     return lookup(texts, QStringLiteral("experror"), QStringLiteral("Error de exportación"));
-  return lookup(texts, QStringLiteral("exportado"), QStringLiteral("Exportado a archivo: ")) + path;
+  return lookup(texts, QStringLiteral("exportado"), QStringLiteral("Exportado a archivo: %1")).arg(path);
 }
 
 }  // namespace numira::stats

@@ -98,7 +98,7 @@ RecordOutcome recordKey(table::Table& t, DataTable which, RecordKey key, base::S
 }
 
 QString totalText(int rows, const TextLookup& texts) {
-  return lookup(texts, QStringLiteral("totalreg"), QStringLiteral("Total registros: ")) + QString::number(rows);
+  return lookup(texts, QStringLiteral("totalreg"), QStringLiteral("Total registros: %1")).arg(rows);
 }
 
 QString recordText(int row, int rows, const TextLookup& texts) {

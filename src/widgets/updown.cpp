@@ -2,6 +2,7 @@
 
 #include "widgets/guard.h"
 
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -25,6 +26,13 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
   down_->setArrowType(Qt::DownArrow);
   connect(up_, &QToolButton::clicked, this, [this] { stepBy(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+}
+
+bool UpDown::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTipChange) {
+    for (QToolButton* button : {up_, down_}) button->setToolTip(toolTip());
+  }
+  return QWidget::event(event);
 }
 
 int UpDown::tag() const { return property("tag").toInt(); }

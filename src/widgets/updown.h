@@ -37,6 +37,11 @@ signals:
   void clicked(bool up);
   void positionChanged(int position);
 
+protected:
+  // The arrows take the control's hint, so each is announced and hinted
+  // like the control they belong to.
+  bool event(QEvent* event) override;
+
 private:
   QToolButton* up_;
   QToolButton* down_;

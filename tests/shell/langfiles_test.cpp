@@ -81,7 +81,10 @@ TEST(LanguageFiles, EveryFileIsWellFormedAndReadsOnlyKnownSections) {
       ASSERT_FALSE(text.isEmpty()) << "missing";
       const QStringList known = suffix == ".lng"
           ? QStringList{"CAPTIONS", "HINTS", "EXTRAS", "MAGNITUDES", "FIELDS", "INFOR"}
-          : QStringList{"ESTADISTICA", "POLINOMIOS", "GEOMETRIA", "FISICA", "INFOR"};
+          : QStringList{"ESTADISTICA", "ESTADISTICA.CAPTIONS", "ESTADISTICA.HINTS", "ESTADISTICA.TEXTS",
+                        "POLINOMIOS", "POLINOMIOS.CAPTIONS", "POLINOMIOS.HINTS", "POLINOMIOS.TEXTS",
+                        "GEOMETRIA", "GEOMETRIA.CAPTIONS", "GEOMETRIA.HINTS", "GEOMETRIA.TEXTS",
+                        "FISICA", "INFOR"};
       for (const QString& raw : text) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(QStringLiteral("=========="))) continue;

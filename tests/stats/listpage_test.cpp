@@ -73,7 +73,7 @@ TEST_F(ListWindow, RandomFillCalculatesIntoEveryResultPage) {
   EXPECT_EQ(table().recordCount(), 7);
   EXPECT_EQ(services.questions.back(), "¿Atención, Confirma que desea eliminar SOBREESCRIBIR los registros?");
   EXPECT_EQ(status(), "Total registros: 7");
-  EXPECT_EQ(field("numero1"), "7.000");
+  EXPECT_EQ(field("numero1"), "7,000");
   // The pages built later show the same calculation.
   window->showPage(QStringLiteral("TabSheet8"));
   EXPECT_NE(field("M2a"), "<none>");
@@ -89,12 +89,12 @@ TEST_F(ListWindow, RandomFillCalculatesIntoEveryResultPage) {
 TEST_F(ListWindow, CalculationShowsResultsAndLeavesUndefinedOnesEmpty) {
   typeValues({2, 4, 6, 8});
   click("calcula2");
-  EXPECT_EQ(field("suma1"), "20.000");
-  EXPECT_EQ(field("media1"), "5.000");
+  EXPECT_EQ(field("suma1"), "20,000");
+  EXPECT_EQ(field("media1"), "5,000");
   EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("mediana1"))->text(),
             "Valor medio entre el 2º y el 3º en órden creciente");
   window->showPage(QStringLiteral("TabSheet7"));
-  EXPECT_EQ(field("RecorridoR1"), "1.200");
+  EXPECT_EQ(field("RecorridoR1"), "1,200");
   // A second calculation where the mean is 0 empties the relative results.
   numira::table::Table& t = table();
   t.first();

@@ -37,6 +37,9 @@ inline ScreenReaderWalk walkForScreenReader(QWidget* window) {
     if (!isControl(w) || !w->isVisible()) continue;
     // The line edit inside a combo box is announced with its box.
     if (qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) continue;
+    // A table's headers and corner button are announced as parts of the
+    // table, through its own interface.
+    if (qobject_cast<QAbstractItemView*>(w->parentWidget()) != nullptr) continue;
     ++walk.visible;
     if (widgets::announcedName(w).isEmpty())
       walk.unnamed << w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + u')';

@@ -215,7 +215,7 @@ ChartPanel::ChartPanel(const ChartDef& def, base::Services& services, modframe::
   if (QToolButton* expo = addButton(def_.exportImageButton, text("Exportar imágen"), text("Exportar imágen"), false,
                                     false))
     connect(expo, &QToolButton::clicked, this, [this] {
-      widgets::guarded("expoClick", [&] { expoClick(); }, [&] { services_.message("Error de exportación"); });
+      widgets::guarded("expoClick", [&] { expoClick(); }, [&] { services_.message(lookup(texts_, QStringLiteral("experror"), QStringLiteral("Error de exportación")).toStdString()); });
     });
   if (QToolButton* grid = addButton(def_.exportGridButton, text("Exportar listado"), text("Exportar listado"), false,
                                     false)) {
@@ -251,7 +251,9 @@ QToolButton* ChartPanel::addButton(const char* name, const QString& caption, con
 
 void ChartPanel::buildChart() {
   chart_ = new QChart();
-  chart_->setTitle(text(def_.title));
+  title_text_ = text(def_.title);
+  axisTitle_ = text(def_.axisTitle);
+  chart_->setTitle(title_text_);
   chart_->setAnimationOptions(QChart::SeriesAnimations);
   chart_->legend()->setAlignment(Qt::AlignRight);
 
@@ -423,7 +425,7 @@ void ChartPanel::show3d(bool shown) {
 }
 
 void ChartPanel::applyLook() {
-  chart_->setTitle(title_ ? text(def_.title) : QString());
+  chart_->setTitle(title_ ? title_text_ : QString());
   chart_->legend()->setVisible(legend_);
   chart_->setDropShadowEnabled(depth_);
 
@@ -525,11 +527,20 @@ QImage ChartPanel::picture(bool whiteBackground) const {
   return image;
 }
 
+void ChartPanel::setTitles(const QString& title, const QString& axisTitle) {
+  title_text_ = title;
+  axisTitle_ = axisTitle;
+  if (titleShown()) chart_->setTitle(title_text_);
+  axisY_->setTitleText(axisTitle_);
+  if (dots_ != nullptr) dots_->setName(axisTitle_);
+  if (line_ != nullptr) line_->setName(axisTitle_);
+}
+
 void ChartPanel::imprimegClick() { printer_.printImage(window(), picture(true)); }
 
 void ChartPanel::expoClick() {
   const std::optional<std::string> chosen = services_.askSaveFile(
-      "Exportar imágen", "", "Gráfica1",
+      lookup(texts_, QStringLiteral("exportarimagen"), QStringLiteral("Exportar imágen")).toStdString(), "", "Gráfica1",
       "Imágen PNG (png)|*.png|Imágen BMP (bmp)|*.bmp|Hoja de cálculo Excel (xlsx)|*.xlsx|"
       "Documento de Word (rtf)|*.rtf|Texto con tabuladores (txt)|*.txt");
   if (!chosen) return;
@@ -541,7 +552,9 @@ void ChartPanel::expoClick() {
     format = "BMP";
   if (format == nullptr) {
     // The other kinds are lists: the grid exports them.
-    services_.message("Formato incompatible. Escoja exportar listado");
+    services_.message(lookup(texts_, QStringLiteral("imgincompatible"),
+                             QStringLiteral("Formato incompatible. Escoja exportar listado"))
+                          .toStdString());
     return;
   }
   const QImage image = picture(true);
@@ -550,9 +563,10 @@ void ChartPanel::expoClick() {
   // unless committed.
   const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
   if (saved)
-    services_.message("Exportado a archivo: " + *chosen);
+    services_.message(
+        lookup(texts_, QStringLiteral("exportado"), QStringLiteral("Exportado a archivo: %1")).arg(path).toStdString());
   else
-    services_.message("Error de exportación");
+    services_.message(lookup(texts_, QStringLiteral("experror"), QStringLiteral("Error de exportación")).toStdString());
 }
 
 }  // namespace numira::stats

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "stats/recordkeys.h"
+
 class QAbstractAxis;
 class QChart;
 class QChartView;
@@ -80,6 +82,12 @@ public:
 
   const ChartDef& def() const { return def_; }
 
+  // The chart's texts in the window's language: its title and left axis
+  // title, and the picture export's messages (keys "exportarimagen",
+  // "imgincompatible", "exportado", "experror").
+  void setTitles(const QString& title, const QString& axisTitle);
+  void setTexts(TextLookup texts) { texts_ = std::move(texts); }
+
   // Where the points come from; called on every reload.
   void setSource(std::function<std::vector<ChartPoint>()> source);
   // Reloads the series from the source and repaints (the "Actualizar" key,
@@ -133,6 +141,9 @@ private:
   void applyLook();
 
   const ChartDef& def_;
+  QString title_text_;
+  QString axisTitle_;
+  TextLookup texts_;
   base::Services& services_;
   modframe::PrintService& printer_;
   std::function<std::vector<ChartPoint>()> source_;

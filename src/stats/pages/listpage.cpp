@@ -1,8 +1,6 @@
 #include "stats/pages/listpage.h"
 
 #include <QBoxLayout>
-#include <QChart>
-#include <QChartView>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,7 +76,7 @@ ListPage::ListPage(QWidget* sheet, modframe::ModuleWindow& window)
   panelLayout->addWidget(split_);
 
   gridBox_ = new QGroupBox(QStringLiteral("Tabla de valores"), split_);
-  gridBox_->setObjectName(QStringLiteral("GroupBox1"));
+  gridBox_->setObjectName(QStringLiteral("GroupBoxlista"));
   gridBox_->setProperty("tag", 0);
   auto* boxLayout = new QVBoxLayout(gridBox_);
   boxLayout->setContentsMargins(3, 3, 3, 3);
@@ -101,6 +99,8 @@ ListPage::ListPage(QWidget* sheet, modframe::ModuleWindow& window)
   StatusBar2_ = new QLabel(gridBox_);
   StatusBar2_->setObjectName(QStringLiteral("StatusBar2"));
   StatusBar2_->setProperty("tag", 0);
+  // A status line: its texts come from the page, not from the label rules.
+  StatusBar2_->setProperty("kind", QStringLiteral("other"));
   StatusBar2_->setFrameShape(QFrame::StyledPanel);
   StatusBar2_->setFrameShadow(QFrame::Sunken);
   boxLayout->addWidget(StatusBar2_);
@@ -114,9 +114,9 @@ ListPage::ListPage(QWidget* sheet, modframe::ModuleWindow& window)
       points.push_back({table.valueAt(row, name).toString(), 0, table.valueAt(row, value).toDouble()});
     return points;
   });
-  if (QChart* chart = chart_->chartView() != nullptr ? chart_->chartView()->chart() : nullptr) {
-    chart->setTitle(lookup(texts, QStringLiteral("grafica1"), chart->title()));
-  }
+  chart_->setTitles(lookup(texts, QStringLiteral("grafica1"), QString::fromUtf8(kListChart.title)),
+                    lookup(texts, QStringLiteral("ejegrafica1"), QString::fromUtf8(kListChart.axisTitle)));
+  chart_->setTexts(texts);
   chart_->onChartOnly = [this](bool on) { chartOnly(on); };
   chart_->onExportGrid = [this] { Excel1Click(); };
   split_->setStretchFactor(0, 3);

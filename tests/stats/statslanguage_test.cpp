@@ -1,0 +1,142 @@
+// estadistica's own texts in the language files: every caption and hint of
+// its pages has its key in every shipped file, the files agree on their
+// keys, and a window in another language shows its texts.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "base/languagefiles.h"
+#include "modframe/language.h"
+#include "modframe/modulewindow.h"
+#include "modframe/printview.h"
+#include "shell/qtenvironment.h"
+#include "stats/pages/statspages.h"
+#include "support/fakeservices.h"
+#include "widgets/controlwalker.h"
+
+namespace {
+
+using namespace numira::modframe;
+using numira::widgets::ControlKind;
+
+const bool kQt = numira::testing::useQApplication();
+const char* const kCodes[] = {"espa", "cata", "vale", "gale", "vasc", "engl", "fran", "port", "ital", "germ"};
+const QString kLangs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
+
+// The pages whose contents the module builds.
+const char* const kPages[] = {"TabSheet2", "TabSheet6", "TabSheet7", "TabSheet8"};
+
+class NoPrinter : public PrintService {
+public:
+  bool printImage(QWidget*, const QImage&) override { return false; }
+};
+
+QString folderFor(const QTemporaryDir& dir, const char* code) {
+  const QString folder = dir.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  for (const QString& name : QDir(kLangs).entryList({"*_mod.lng"})) QFile::copy(kLangs + name, folder + "langs/" + name);
+  QFile ini(folder + "Numira.ini");
+  ini.open(QIODevice::WriteOnly);
+  ini.write(QByteArray("[Inicio]\nidioma=") + code + "\n");
+  return folder;
+}
+
+// "section/key" for each text of the built pages the language files must hold.
+QStringList requiredKeys(ModuleWindow& window) {
+  QStringList keys;
+  const QString main = moduleInfo(Module::Estadistica).section;
+  const QString captions = captionsSection(Module::Estadistica);
+  const QString hints = hintsSection(Module::Estadistica);
+  for (const char* page : kPages) {
+    for (const auto& c : numira::widgets::collectControls(window.page(QString::fromLatin1(page)),
+                                                          numira::widgets::Unnamed::Skip)) {
+      const QString caption = numira::widgets::captionOf(c).trimmed();
+      const QString hint = numira::widgets::hintOf(c);
+      switch (c.kind) {
+        case ControlKind::TabSheet:
+        case ControlKind::NumericEdit:  // hinted by the frame's rule
+        case ControlKind::UpDown:       // hinted by the frame
+          break;
+        case ControlKind::Label:
+        case ControlKind::StaticText:
+          if (c.tag > 0)
+            keys << main + "/l" + QString::number(c.tag);
+          else if (caption.size() > 1)
+            keys << captions + u'/' + c.name;
+          break;
+        case ControlKind::SpeedButton:
+        case ControlKind::ToolButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::GroupBox:
+        case ControlKind::CollapsibleGroupBox:
+          if (caption.size() > 1) keys << captions + u'/' + c.name;
+          if (!hint.isEmpty()) keys << hints + u'/' + c.name;
+          break;
+        default:  // grids, charts, status lines: their texts are data or TEXTS keys
+          if (!hint.isEmpty()) keys << hints + u'/' + c.name;
+      }
+    }
+  }
+  return keys;
+}
+
+TEST(StatsLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {
+  ASSERT_TRUE(kQt);
+  QTemporaryDir dir;
+  numira::testing::FakeServices services;
+  NoPrinter printer;
+  ModuleWindow window(Module::Estadistica, numira::stats::pageFactory(), folderFor(dir, "espa"), services, printer);
+  for (const char* page : kPages) ASSERT_NE(window.showPage(QString::fromLatin1(page)), nullptr);
+  const QStringList keys = requiredKeys(window);
+  ASSERT_GT(keys.size(), 40);
+  for (const char* code : kCodes) {
+    const numira::base::IniFile file = numira::base::readLanguageFile(kLangs + code + "_mod.lng");
+    QStringList missing;
+    for (const QString& key : keys) {
+      const QString section = key.section(u'/', 0, 0);
+      if (!file.contains(section, key.section(u'/', 1))) missing << key;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
+  }
+}
+
+TEST(StatsLanguage, TheFilesAgreeOnThePagesKeys) {
+  const numira::base::IniFile spanish = numira::base::readLanguageFile(kLangs + "espa_mod.lng");
+  for (const QString& section : {captionsSection(Module::Estadistica), hintsSection(Module::Estadistica),
+                                 textsSection(Module::Estadistica)}) {
+    ASSERT_FALSE(spanish.keys(section).isEmpty()) << section.toStdString();
+    for (const char* code : kCodes) {
+      const numira::base::IniFile file = numira::base::readLanguageFile(kLangs + code + "_mod.lng");
+      for (const QString& key : spanish.keys(section)) {
+        EXPECT_TRUE(file.contains(section, key)) << code << " " << section.toStdString() << "/" << key.toStdString();
+        // A text with a place for a number keeps it.
+        if (spanish.value(section, key).contains("%1"))
+          EXPECT_TRUE(file.value(section, key).contains("%1")) << code << " " << key.toStdString();
+      }
+    }
+  }
+}
+
+TEST(StatsLanguage, AnEnglishWindowSpeaksEnglish) {
+  ASSERT_TRUE(kQt);
+  QTemporaryDir dir;
+  numira::testing::FakeServices services;
+  NoPrinter printer;
+  ModuleWindow window(Module::Estadistica, numira::stats::pageFactory(), folderFor(dir, "engl"), services, printer);
+  window.showPage(QStringLiteral("TabSheet2"));
+  auto* calcula2 = window.findChild<QToolButton*>(QStringLiteral("calcula2"));
+  EXPECT_EQ(calcula2->text(), "Calculate");
+  EXPECT_EQ(calcula2->toolTip(), "Calculate the results");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_numero1"))->text(), "Number of values:");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("StatusBar2"))->text(), "Total records: 0");
+  calcula2->click();
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back(), "Enter values in the table to calculate");
+}
+
+}  // namespace
