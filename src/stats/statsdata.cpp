@@ -62,9 +62,9 @@ QString tableFile(DataTable which) {
 void defineListTable(table::Table& t) {
   t.addField(text(QStringLiteral("Nombre"), 25));
   t.addField(number(QStringLiteral("Valor")));
-  t.addField(number(QStringLiteral("Porciento"), QStringLiteral("%"), QStringLiteral("##.## %")));
+  t.addField(number(QStringLiteral("Porciento"), QStringLiteral("%"), QStringLiteral("0.## %")));
   t.addField(number(QStringLiteral("Desviacion")));
-  t.addField(number(QStringLiteral("Porcientoacum"), QStringLiteral("Porciento acum."), QStringLiteral("##.## %")));
+  t.addField(number(QStringLiteral("Porcientoacum"), QStringLiteral("Porciento acum."), QStringLiteral("0.## %")));
   t.addField(number(QStringLiteral("Decil"), {}, QStringLiteral("#,##0.##"), true));
   t.addField(number(QStringLiteral("Cuartil"), {}, QStringLiteral("#,##0.##"), true));
   t.addIndex({QStringLiteral("Valor"), QStringLiteral("Valor"), false});

@@ -141,10 +141,19 @@ private:
 ChartPanel::ChartPanel(const ChartDef& def, base::Services& services, modframe::PrintService& printer,
                        QWidget* parent)
     : QWidget(parent), def_(def), services_(services), printer_(printer) {
+  // Two rows of keys: what the chart shows, then what is done with it, so
+  // that a narrow chart never cuts their captions.
   strip_ = new QWidget(this);
-  auto* stripLayout = new QHBoxLayout(strip_);
-  stripLayout->setContentsMargins(2, 2, 2, 2);
+  auto* rows = new QVBoxLayout(strip_);
+  rows->setContentsMargins(2, 2, 2, 2);
+  rows->setSpacing(2);
+  auto* firstRow = new QHBoxLayout;
+  firstRow->setSpacing(2);
+  auto* stripLayout = new QHBoxLayout;
   stripLayout->setSpacing(2);
+  rows->addLayout(firstRow);
+  rows->addLayout(stripLayout);
+  row_ = firstRow;
 
   const bool scatter = def_.kind == ChartKind::Scatter;
   QToolButton* first = addButton(def_.firstSeries, text(scatter ? "Puntos" : "Barras"),
@@ -185,6 +194,8 @@ ChartPanel::ChartPanel(const ChartDef& def, base::Services& services, modframe::
             [this, handler, apply](bool down) { widgets::guarded(handler, [&] { (this->*apply)(down); }); });
   }
 
+  firstRow->addStretch(1);
+  row_ = stripLayout;
   if (QToolButton* refresh = addButton(def_.refreshButton, text("Actualizar"), text("Actualizar gráfica"), false, false))
     connect(refresh, &QToolButton::clicked, this, [this] { widgets::guarded(def_.refreshButton, [&] { reload(); }); });
 
@@ -245,7 +256,7 @@ QToolButton* ChartPanel::addButton(const char* name, const QString& caption, con
   button->setToolTip(hint);
   button->setCheckable(checkable);
   button->setChecked(down);
-  strip_->layout()->addWidget(button);
+  row_->addWidget(button);
   return button;
 }
 

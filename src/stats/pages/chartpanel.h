@@ -11,6 +11,7 @@
 
 class QAbstractAxis;
 class QChart;
+class QBoxLayout;
 class QChartView;
 class QLineSeries;
 class QPieSeries;
@@ -149,6 +150,7 @@ private:
   std::function<std::vector<ChartPoint>()> source_;
   std::vector<ChartPoint> points_;
   QWidget* strip_ = nullptr;
+  QBoxLayout* row_ = nullptr;  // the row of keys being filled
   QChartView* view_ = nullptr;
   double zoom_ = 1.0;
   QChart* chart_ = nullptr;

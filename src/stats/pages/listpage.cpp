@@ -94,7 +94,7 @@ ListPage::ListPage(QWidget* sheet, modframe::ModuleWindow& window)
   }
   DBGrid3_->bind(table, fields, titles);
   DBGrid3_->setPostOnEnter(true);
-  DBGrid3_->setColumnChars({16, 9, 7, 9, 6, 6, 8});
+  DBGrid3_->setColumnChars({14, 8, 9, 10, 7, 7, 10});
   boxLayout->addWidget(DBGrid3_, 1);
   StatusBar2_ = new QLabel(gridBox_);
   StatusBar2_->setObjectName(QStringLiteral("StatusBar2"));
@@ -119,8 +119,11 @@ ListPage::ListPage(QWidget* sheet, modframe::ModuleWindow& window)
   chart_->setTexts(texts);
   chart_->onChartOnly = [this](bool on) { chartOnly(on); };
   chart_->onExportGrid = [this] { Excel1Click(); };
-  split_->setStretchFactor(0, 3);
-  split_->setStretchFactor(1, 2);
+  // The grid shows its columns; the chart takes the rest.
+  gridBox_->setMinimumWidth(260);
+  split_->setStretchFactor(0, 1);
+  split_->setStretchFactor(1, 1);
+  split_->setSizes({420, 380});
 
   // The record keys and "Calcular".
   records_ = new RecordBar(page_->recordBar(), kListKeys);
