@@ -42,6 +42,7 @@ bench: setup
 	$(BENCH_DIR)/bench/parser_bench
 	$(BENCH_DIR)/bench/convert_bench
 	bench/convert_vs_units.sh $(BENCH_DIR)/bin/numira-cli
+	bench/stats_vs_python.sh $(BENCH_DIR)/bin/numira-cli
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
