@@ -117,9 +117,17 @@ int one(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       values.push_back(*value);
     }
   } else {
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    const std::string text = whole.str();
+    // The whole input at once: a million lines read line by line through
+    // the stream would cost more than the calculation.
+    std::string text;
+    std::size_t filled = 0;
+    for (std::streamsize got = 0;; filled += static_cast<std::size_t>(got)) {
+      text.resize(std::max<std::size_t>(filled * 2, filled + (1 << 20)));
+      got = in.rdbuf()->sgetn(text.data() + filled, static_cast<std::streamsize>(text.size() - filled));
+      if (got <= 0) break;
+    }
+    text.resize(filled);
+    values.reserve(filled / 8);
     std::string_view rest = text;
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
@@ -131,10 +139,12 @@ int one(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       values.push_back(*value);
     }
   }
-  // The list keeps its rows in increasing order of value.
-  std::sort(values.begin(), values.end());
   if (!stats::canCalculate(values)) return failure(out, stats::kNoValues);
-  const stats::OneVarResult r = stats::calculateOneVar(values, decimals);
+  // The list keeps its rows in increasing order of value; the rows are only
+  // ordered when they are printed.
+  const bool rows = allRows || values.size() <= 10000;
+  if (rows) std::sort(values.begin(), values.end());
+  const stats::OneVarResult r = stats::calculateOneVar(values, decimals, rows);
 
   std::ostringstream o;
   line(o, "numero1", r.numero, notation);
@@ -161,7 +171,7 @@ int one(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   line(o, "sima", r.sim, notation);
   line(o, "kurtoa", r.kurto, notation);
   line(o, "l2", r.l2, notation);
-  if (allRows || values.size() <= 10000) {
+  if (rows) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       const std::optional<double> share = r.porciento[i];
       const std::size_t row = i + 1;

@@ -1,5 +1,7 @@
 #include "stats/onevar.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -7,9 +9,27 @@
 
 namespace numira::stats {
 
+namespace {
+
+// 10^k for the precisions in use, without a pow per value.
+double powerOfTen(int k) {
+  static const auto table = [] {
+    std::array<double, 23> t{};
+    double p = 1;
+    for (double& entry : t) {
+      entry = p;
+      p *= 10;
+    }
+    return t;
+  }();
+  return k >= 0 && k < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(k)] : std::pow(10.0, k);
+}
+
+}  // namespace
+
 double roundTo(double value, int decimals) {
   if (!std::isfinite(value)) return value;
-  const double scale = std::pow(10.0, decimals);
+  const double scale = powerOfTen(decimals);
   const double scaled = value * scale;
   // Above about 1e302 (for 6 decimals) the scaled value no longer fits, and
   // a value that large has no decimals to round anyway.
@@ -22,7 +42,7 @@ bool canCalculate(std::span<const double> values) {
   return values.size() >= 2 || (values.size() == 1 && values[0] != 0);
 }
 
-OneVarResult calculateOneVar(std::span<const double> values, int decimals) {
+OneVarResult calculateOneVar(std::span<const double> values, int decimals, bool rows) {
   OneVarResult r;
   const std::size_t n = values.size();
   r.numero = static_cast<int>(n);
@@ -46,7 +66,7 @@ OneVarResult calculateOneVar(std::span<const double> values, int decimals) {
     if (x == 0)
       zero = true;
     else
-      logProduct += std::log(std::fabs(static_cast<long double>(x)));
+      logProduct += std::log(std::fabs(x));
   }
   r.suma = static_cast<double>(sum);
   r.sumacuad = static_cast<double>(squares);
@@ -83,13 +103,19 @@ OneVarResult calculateOneVar(std::span<const double> values, int decimals) {
 
   // Each row's share and deviation as the list stores them; the dispersion
   // is summed over the stored (rounded) deviations.
-  r.porciento.reserve(n);
-  r.porcientoacum.reserve(n);
-  r.desviacion.reserve(n);
+  if (rows) {
+    r.porciento.reserve(n);
+    r.porcientoacum.reserve(n);
+    r.desviacion.reserve(n);
+  }
   long double absSum = 0;
   long double squareSum = 0;
   long double running = 0;
   for (const double x : values) {
+    const double d = roundTo(x - r.media, decimals);
+    absSum += std::fabs(d);
+    squareSum += static_cast<long double>(d) * d;
+    if (!rows) continue;
     running += x;
     if (r.suma != 0) {
       r.porciento.push_back(roundTo(x / r.suma * 100, 2));
@@ -98,10 +124,7 @@ OneVarResult calculateOneVar(std::span<const double> values, int decimals) {
       r.porciento.emplace_back();
       r.porcientoacum.emplace_back();
     }
-    const double d = roundTo(x - r.media, decimals);
     r.desviacion.push_back(d);
-    absSum += std::fabs(d);
-    squareSum += static_cast<long double>(d) * d;
   }
   r.desviasuma = static_cast<double>(absSum);
   r.desvia13 = static_cast<double>(absSum / count);
@@ -109,14 +132,27 @@ OneVarResult calculateOneVar(std::span<const double> values, int decimals) {
   r.tipica = std::sqrt(r.varianza);
   if (r.media != 0) r.pearson = r.tipica / r.media;
 
-  // The median of the ordered rows.
+  // The median of the ordered rows: the rows themselves, or the values
+  // selected at their places from a copy.
+  double high = 0;
+  double low = 0;
+  if (rows) {
+    high = values[n / 2];
+    low = n % 2 == 1 ? high : values[n / 2 - 1];
+  } else {
+    std::vector<double> copy(values.begin(), values.end());
+    const auto middle = copy.begin() + static_cast<std::ptrdiff_t>(n / 2);
+    std::nth_element(copy.begin(), middle, copy.end());
+    high = *middle;
+    low = n % 2 == 1 ? high : *std::max_element(copy.begin(), middle);
+  }
   if (n % 2 == 1) {
     r.medianLow = r.medianHigh = static_cast<int>(n / 2 + 1);
-    r.mediana = values[n / 2];
+    r.mediana = high;
   } else {
     r.medianLow = static_cast<int>(n / 2);
     r.medianHigh = r.medianLow + 1;
-    r.mediana = static_cast<double>((static_cast<long double>(values[n / 2 - 1]) + values[n / 2]) / 2);
+    r.mediana = static_cast<double>((static_cast<long double>(low) + high) / 2);
   }
   return r;
 }

@@ -63,12 +63,15 @@ inline constexpr const char* kNoValues = "Introduzca valores en la tabla para ca
 // whose value is not 0.
 bool canCalculate(std::span<const double> values);
 
-// The calculation of the list. `values` must be in increasing order (the
-// list keeps its rows ordered by value); `decimals` is the precision the
-// deviations are rounded to. All working values are doubles; the moments
-// and the norm are summed in extended precision. Call only when
+// The calculation of the list; `decimals` is the precision the deviations
+// are rounded to. All working values are doubles; sums are kept in
+// extended precision. With `rows`, `values` must be in increasing order
+// (the list keeps its rows ordered by value) and each row's share, running
+// share and deviation are given; without, the values may come in any order,
+// the per-row columns are left empty and the median is found by selection,
+// which is what a summary of a long list needs. Call only when
 // canCalculate holds.
-OneVarResult calculateOneVar(std::span<const double> values, int decimals);
+OneVarResult calculateOneVar(std::span<const double> values, int decimals, bool rows = true);
 
 // The explanation under the median, from the two row numbers, in the texts
 // given (Spanish by default): "%1" and "%2" stand for the row numbers.

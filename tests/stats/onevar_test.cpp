@@ -2,6 +2,7 @@
 // rounding of the stored deviations and the values that once overflowed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -166,6 +167,29 @@ TEST(OneVar, ResultsBeyondTheDoubleRangeAreNotFinite) {
   EXPECT_FALSE(std::isfinite(r.sumacuad));
   EXPECT_DOUBLE_EQ(r.media, 1.5e200);
   EXPECT_DOUBLE_EQ(r.max, 2e200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OneVarSummary, WithoutRowsTheValuesMayComeInAnyOrder) {
+  // The same results as the ordered rows give, the per-row columns left out.
+  const std::vector<std::vector<double>> lists = {{9, 1, 2}, {8, 2, 6, 4}, {5}, {3, 3, -1, 7, 7, 0}};
+  for (const auto& list : lists) {
+    std::vector<double> sorted = list;
+    std::sort(sorted.begin(), sorted.end());
+    const OneVarResult full = calculateOneVar(sorted, 3);
+    const OneVarResult summary = calculateOneVar(list, 3, false);
+    EXPECT_DOUBLE_EQ(summary.mediana, full.mediana);
+    EXPECT_EQ(medianText(summary), medianText(full));
+    EXPECT_DOUBLE_EQ(summary.varianza, full.varianza);
+    EXPECT_DOUBLE_EQ(summary.desviasuma, full.desviasuma);
+    EXPECT_DOUBLE_EQ(summary.max, full.max);
+    EXPECT_DOUBLE_EQ(summary.min, full.min);
+    EXPECT_TRUE(summary.porciento.empty());
+    EXPECT_TRUE(summary.desviacion.empty());
+  }
 }
 
 }  // namespace
