@@ -1,5 +1,9 @@
 #include "stats/statsdata.h"
 
+#include "stats/discrete.h"
+#include "stats/grouped.h"
+#include "stats/pairs.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,25 +30,6 @@ table::FieldDef text(const QString& name, int size, const QString& label = {}) {
   f.size = size;
   f.label = label;
   return f;
-}
-
-// The stored fields of the other three tables, so that their files are
-// read and written with the fields their pages fill.
-void defineDiscreteTable(table::Table& t) {
-  for (const char* name : {"Valor", "Frec_Absol", "Frec_Relat", "Frec_Acum", "Desviacion", "z", "Qi"})
-    t.addField(number(QString::fromLatin1(name)));
-  t.addIndex({QStringLiteral("Valor"), QStringLiteral("Valor"), false});
-}
-
-void defineGroupedTable(table::Table& t) {
-  for (const char* name : {"Li", "Ls", "FREC_ABSOL", "FREC_RELAT", "FREC_ACUM", "DESVIACION", "D", "Qi"})
-    t.addField(number(QString::fromLatin1(name)));
-  t.addIndex({QStringLiteral("Li"), QStringLiteral("Li"), false});
-}
-
-void definePairsTable(table::Table& t) {
-  t.addField(number(QStringLiteral("X")));
-  t.addField(number(QStringLiteral("Y")));
 }
 
 }  // namespace
@@ -86,9 +71,9 @@ StatsData::StatsData(QString folder, QObject* parent) : QObject(parent), folder_
     auto t = std::make_unique<table::Table>(tableName(which));
     switch (which) {
       case DataTable::List: defineListTable(*t); break;
-      case DataTable::Discrete: defineDiscreteTable(*t); break;
-      case DataTable::Grouped: defineGroupedTable(*t); break;
-      case DataTable::Pairs: definePairsTable(*t); break;
+      case DataTable::Discrete: defineDiscreteTable(*t, discrete_); break;
+      case DataTable::Grouped: defineGroupedTable(*t, grouped_); break;
+      case DataTable::Pairs: definePairsTable(*t, pairs_); break;
     }
     t->setFileName(path(which));
     connect(t.get(), &table::Table::posted, this, [this, which] { posted(which); });

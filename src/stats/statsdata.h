@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "stats/statscontext.h"
 #include "table/table.h"
 
 // The data tables of estadistica and their files, without widgets.
@@ -65,6 +66,11 @@ public:
     StatsData& data_;
   };
 
+  // What the calculated columns of the frequency tables and the pairs read.
+  FreqContext& discreteContext() { return discrete_; }
+  FreqContext& groupedContext() { return grouped_; }
+  PairsContext& pairsContext() { return pairs_; }
+
   // A write failed: the message to show.
   std::function<void(const QString& message)> onSaveFailed;
   // A posted change reached a table (after it was written): views refresh.
@@ -75,6 +81,9 @@ private:
   void write(DataTable which);
 
   QString folder_;
+  FreqContext discrete_;
+  FreqContext grouped_;
+  PairsContext pairs_;
   std::unique_ptr<table::Table> tables_[4];
   bool pending_[4] = {false, false, false, false};
   int holds_ = 0;

@@ -1,6 +1,9 @@
 #include "statspages.h"
 
 #include "stats/pages/conceptspage.h"
+#include "stats/pages/discretepage.h"
+#include "stats/pages/groupedpage.h"
+#include "stats/pages/pairspage.h"
 #include "stats/pages/listpage.h"
 #include "stats/pages/listresultspage.h"
 #include "stats/pages/statsmodule.h"
@@ -11,16 +14,10 @@ namespace numira::stats {
 namespace {
 
 const TablePageDef kTablePages[] = {
-    {"TabSheet1", "Panel_tabla2", "Panel8", nullptr, nullptr, false},
-    {"TabSheet3", "Panel_tabla3", "Panel11", nullptr, nullptr, false},
-    {"bidimensional", "Panel_Tabla4", nullptr, "Infor3", "Conceptos: distribución bidimensional", false},
     {"TabSheet5", "panel_tabla5", nullptr, "Infor1", "Conceptos: matemática financiera", true},
     {"TabSheet15", "Panel_Tabla6", nullptr, nullptr, nullptr, false},
 };
 
-const ResultPageDef kResultPages[] = {
-    {"TabSheet13", "Infor2", "Conceptos: medidas de forma"},
-};
 
 }  // namespace
 
@@ -30,10 +27,9 @@ modframe::PageFactory pageFactory() {
     pages.add(QString::fromLatin1(def.page),
               [&def](QWidget* sheet, modframe::ModuleWindow& window) { new TablePage(sheet, window, def); });
   }
-  for (const ResultPageDef& def : kResultPages) {
-    pages.add(QString::fromLatin1(def.page),
-              [&def](QWidget* sheet, modframe::ModuleWindow& window) { new ResultPage(sheet, window, def); });
-  }
+  addDiscretePages(pages);
+  addGroupedPages(pages);
+  addPairsPages(pages);
   pages.add(QStringLiteral("TabSheet2"),
             [](QWidget* sheet, modframe::ModuleWindow& window) { new ListPage(sheet, window); });
   for (const char* page : {"TabSheet6", "TabSheet7", "TabSheet8"}) {

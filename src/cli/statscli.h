@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <vector>
+#include <string>
+#include <string_view>
+
+#include "base/notation.h"
+
+// What the statistics commands share: the usage, the refusal, reading a
+// value in the notation and printing `name<TAB>value` lines.
+namespace numira::cli::statscli {
+
+// The problem and the statistics usage on the error stream; status 2.
+int usage(std::ostream& err, const std::string& problem);
+// "error: message" on the output; status 1.
+int failure(std::ostream& out, const std::string& message);
+
+// A value in the run's notation: "." (American) or "," (European) before
+// the decimals, an optional sign and exponent, no grouping.
+std::optional<double> readValue(std::string_view text, base::Notation notation);
+
+// `name<TAB>value` in the plain form; a value that is empty or not finite
+// prints the name alone.
+void line(std::ostream& out, const char* name, double value, base::Notation notation);
+void line(std::ostream& out, const char* name, const std::optional<double>& value, base::Notation notation);
+// `field.row<TAB>value`, the same way.
+void rowLine(std::ostream& out, const char* field, std::size_t row, const std::optional<double>& value,
+             base::Notation notation);
+
+}  // namespace numira::cli::statscli
+
+namespace numira::cli {
+
+// The three commands over the frequency tables and the pairs (their own
+// files), as `stats freq|grouped|regress`.
+int statsFreq(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int statsGrouped(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int statsRegress(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace numira::cli

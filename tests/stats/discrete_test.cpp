@@ -1,0 +1,2 @@
+// The discrete model (filled by its own work).
+#include <gtest/gtest.h>

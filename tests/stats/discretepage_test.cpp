@@ -1,0 +1,2 @@
+// The discrete page in the window (filled by its own work).
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// The grouped model (filled by its own work).
+#include <gtest/gtest.h>
