@@ -19,6 +19,7 @@
 #include "cli/exportcommand.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
+#include "statscli.h"
 #include "statscommand.h"
 #include "cli/timecommand.h"
 #include "cli/unitpagescommand.h"
@@ -226,7 +227,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage << "\nDate commands:\n" << kDateUsage << "\nTimers:\n" << kTimeUsage << "\nNumber bases:\n" << kBaseUsage
-        << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage;
+        << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage << kStatsFreqUsage
+        << kStatsGroupedUsage << kStatsRegressUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);

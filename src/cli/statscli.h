@@ -34,7 +34,10 @@ void rowLine(std::ostream& out, const char* field, std::size_t row, const std::o
 namespace numira::cli {
 
 // The three commands over the frequency tables and the pairs (their own
-// files), as `stats freq|grouped|regress`.
+// files), as `stats freq|grouped|regress`, with their lines of the usage.
+extern const char* const kStatsFreqUsage;
+extern const char* const kStatsGroupedUsage;
+extern const char* const kStatsRegressUsage;
 int statsFreq(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int statsGrouped(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int statsRegress(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -2,6 +2,8 @@
 
 namespace numira::cli {
 
+const char* const kStatsGroupedUsage = "";
+
 int statsGrouped(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   (void)args;
   (void)out;
