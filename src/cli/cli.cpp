@@ -19,6 +19,7 @@
 #include "cli/exportcommand.h"
 #include "cli/keyscommand.h"
 #include "cli/options.h"
+#include "financecommand.h"
 #include "statscli.h"
 #include "statscommand.h"
 #include "cli/timecommand.h"
@@ -228,7 +229,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage << "\nDate commands:\n" << kDateUsage << "\nTimers:\n" << kTimeUsage << "\nNumber bases:\n" << kBaseUsage
         << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage << kStatsFreqUsage
-        << kStatsGroupedUsage << kStatsRegressUsage;
+        << kStatsGroupedUsage << kStatsRegressUsage << "\nFinance, progressions, normal distribution:\n" << kFinanceUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -238,6 +239,9 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "planner") return plannerCommand(args, out, err);
   if (command == "time") return timeCommand(args, out, err);
   if (command == "stats") return statsCommand(args, in, out, err);
+  if (command == "finance") return financeCommand(args, out, err);
+  if (command == "prog") return progCommand(args, out, err);
+  if (command == "normal") return normalCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
   if (command == "si") return siCommand(args, out, err);
