@@ -28,7 +28,7 @@ const char* const kCodes[] = {"espa", "cata", "vale", "gale", "vasc", "engl", "f
 const QString kLangs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
 
 // The pages whose contents the module builds.
-const char* const kPages[] = {"TabSheet2", "TabSheet6", "TabSheet7", "TabSheet8"};
+const char* const kPages[] = {"TabSheet2", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet5", "TabSheet15", "TabSheet16"};
 
 class NoPrinter : public PrintService {
 public:
@@ -54,6 +54,8 @@ QStringList requiredKeys(ModuleWindow& window) {
   for (const char* page : kPages) {
     for (const auto& c : numira::widgets::collectControls(window.page(QString::fromLatin1(page)),
                                                           numira::widgets::Unnamed::Skip)) {
+      // Texts the page writes (results, feedback) are data, not captions.
+      if (c.object->property("pageText").toBool()) continue;
       const QString caption = numira::widgets::captionOf(c).trimmed();
       const QString hint = numira::widgets::hintOf(c);
       switch (c.kind) {

@@ -2,6 +2,9 @@
 
 #include "stats/pages/conceptspage.h"
 #include "stats/pages/discretepage.h"
+#include "stats/pages/financepage.h"
+#include "stats/pages/normalpage.h"
+#include "stats/pages/progressionpage.h"
 #include "stats/pages/groupedpage.h"
 #include "stats/pages/pairspage.h"
 #include "stats/pages/listpage.h"
@@ -11,22 +14,14 @@
 
 namespace numira::stats {
 
-namespace {
-
-const TablePageDef kTablePages[] = {
-    {"TabSheet5", "panel_tabla5", nullptr, "Infor1", "Conceptos: matemática financiera", true},
-    {"TabSheet15", "Panel_Tabla6", nullptr, nullptr, nullptr, false},
-};
-
-
-}  // namespace
-
 modframe::PageFactory pageFactory() {
   modframe::PageFactory pages;
-  for (const TablePageDef& def : kTablePages) {
-    pages.add(QString::fromLatin1(def.page),
-              [&def](QWidget* sheet, modframe::ModuleWindow& window) { new TablePage(sheet, window, def); });
-  }
+  pages.add(QStringLiteral("TabSheet5"),
+            [](QWidget* sheet, modframe::ModuleWindow& window) { new FinancePage(sheet, window); });
+  pages.add(QStringLiteral("TabSheet15"),
+            [](QWidget* sheet, modframe::ModuleWindow& window) { new ProgressionPage(sheet, window); });
+  pages.add(QStringLiteral("TabSheet16"),
+            [](QWidget* sheet, modframe::ModuleWindow& window) { new NormalPage(sheet, window); });
   addDiscretePages(pages);
   addGroupedPages(pages);
   addPairsPages(pages);

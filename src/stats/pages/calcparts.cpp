@@ -1,0 +1,92 @@
+#include "stats/pages/calcparts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <cmath>
+
+#include "widgets/numericedit.h"
+
+namespace numira::stats::parts {
+
+QLabel* label(QWidget* parent, const QString& name, int tag, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setProperty("tag", tag);
+  return l;
+}
+
+QLabel* pageLabel(QWidget* parent, const QString& name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setProperty("tag", 0);
+  // Its text is the page's to write: the label rules leave it alone.
+  l->setProperty("kind", QStringLiteral("other"));
+  l->setProperty("pageText", true);
+  return l;
+}
+
+namespace {
+
+widgets::NumericEdit* field(QGridLayout* grid, int row, int column, const QString& name, int labelTag,
+                            const QString& labelText, QLabel** labelOut) {
+  QWidget* parent = grid->parentWidget();
+  QLabel* l = labelTag >= 0 ? label(parent, QStringLiteral("Label_") + name, labelTag, labelText)
+                            : pageLabel(parent, QStringLiteral("Label_") + name, labelText);
+  grid->addWidget(l, row, column);
+  auto* edit = new widgets::NumericEdit(parent);
+  edit->setObjectName(name);
+  edit->setMinimumWidth(110);
+  edit->setMaximumWidth(170);
+  grid->addWidget(edit, row, column + 1);
+  if (labelOut != nullptr) *labelOut = l;
+  return edit;
+}
+
+}  // namespace
+
+widgets::NumericEdit* input(QGridLayout* grid, int row, int column, const QString& name, int labelTag,
+                            const QString& labelText, double start) {
+  widgets::NumericEdit* edit = field(grid, row, column, name, labelTag, labelText, nullptr);
+  edit->setTag(0);
+  edit->setDisplayFormat(widgets::DisplayFormat::Plain);
+  edit->setDecimals(2);
+  edit->setValue(start);
+  return edit;
+}
+
+widgets::NumericEdit* result(QGridLayout* grid, int row, int column, const QString& name, int labelTag,
+                             const QString& labelText, QLabel** labelOut) {
+  widgets::NumericEdit* edit = field(grid, row, column, name, labelTag, labelText, labelOut);
+  edit->setTag(1);
+  edit->setDecimals(3);
+  edit->setReadOnly(true);
+  edit->setFreeText(QString());
+  return edit;
+}
+
+QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(name);
+  box->setProperty("tag", 0);
+  auto* g = new QGridLayout(box);
+  g->setContentsMargins(8, 6, 8, 6);
+  g->setHorizontalSpacing(8);
+  g->setVerticalSpacing(3);
+  // Fields keep their width; what the group has left over goes to the right.
+  g->setColumnStretch(5, 1);
+  if (grid != nullptr) *grid = g;
+  return box;
+}
+
+void show(widgets::NumericEdit* edit, const std::optional<double>& value) {
+  if (edit == nullptr) return;
+  if (value && std::isfinite(*value)) {
+    edit->setValue(*value);
+  } else {
+    edit->setFreeText(QString());
+  }
+}
+
+}  // namespace numira::stats::parts
