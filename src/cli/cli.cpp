@@ -20,6 +20,8 @@
 #include "cli/keyscommand.h"
 #include "cli/options.h"
 #include "financecommand.h"
+#include "polycommand.h"
+#include "solvecommand.h"
 #include "statscli.h"
 #include "statscommand.h"
 #include "cli/timecommand.h"
@@ -229,7 +231,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage << "\nDate commands:\n" << kDateUsage << "\nTimers:\n" << kTimeUsage << "\nNumber bases:\n" << kBaseUsage
         << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage << kStatsFreqUsage
-        << kStatsGroupedUsage << kStatsRegressUsage << "\nFinance, progressions, normal distribution:\n" << kFinanceUsage;
+        << kStatsGroupedUsage << kStatsRegressUsage << "\nFinance, progressions, normal distribution:\n" << kFinanceUsage
+        << "\nPolynomials and equations:\n" << kPolyUsage << kSolveUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -242,6 +245,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "finance") return financeCommand(args, out, err);
   if (command == "prog") return progCommand(args, out, err);
   if (command == "normal") return normalCommand(args, out, err);
+  if (command == "poly") return polyCommand(args, out, err);
+  if (command == "solve") return solveCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
   if (command == "si") return siCommand(args, out, err);

@@ -16,6 +16,7 @@
 #include "shell/qtenvironment.h"
 #include "stats/pages/statspages.h"
 #include "support/fakeservices.h"
+#include "support/modulekeys.h"
 #include "widgets/controlwalker.h"
 
 namespace {
@@ -45,46 +46,10 @@ QString folderFor(const QTemporaryDir& dir, const char* code) {
   return folder;
 }
 
-// "section/key" for each text of the built pages the language files must hold.
 QStringList requiredKeys(ModuleWindow& window) {
-  QStringList keys;
-  const QString main = moduleInfo(Module::Estadistica).section;
-  const QString captions = captionsSection(Module::Estadistica);
-  const QString hints = hintsSection(Module::Estadistica);
-  for (const char* page : kPages) {
-    for (const auto& c : numira::widgets::collectControls(window.page(QString::fromLatin1(page)),
-                                                          numira::widgets::Unnamed::Skip)) {
-      // Texts the page writes (results, feedback) are data, not captions.
-      if (c.object->property("pageText").toBool()) continue;
-      const QString caption = numira::widgets::captionOf(c).trimmed();
-      const QString hint = numira::widgets::hintOf(c);
-      switch (c.kind) {
-        case ControlKind::TabSheet:
-        case ControlKind::NumericEdit:  // hinted by the frame's rule
-        case ControlKind::UpDown:       // hinted by the frame
-          break;
-        case ControlKind::Label:
-        case ControlKind::StaticText:
-          if (c.tag > 0)
-            keys << main + "/l" + QString::number(c.tag);
-          else if (caption.size() > 1)
-            keys << captions + u'/' + c.name;
-          break;
-        case ControlKind::SpeedButton:
-        case ControlKind::ToolButton:
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
-        case ControlKind::GroupBox:
-        case ControlKind::CollapsibleGroupBox:
-          if (caption.size() > 1) keys << captions + u'/' + c.name;
-          if (!hint.isEmpty()) keys << hints + u'/' + c.name;
-          break;
-        default:  // grids, charts, status lines: their texts are data or TEXTS keys
-          if (!hint.isEmpty()) keys << hints + u'/' + c.name;
-      }
-    }
-  }
-  return keys;
+  QList<QWidget*> pages;
+  for (const char* page : kPages) pages << window.page(QString::fromLatin1(page));
+  return numira::testing::requiredModuleKeys(Module::Estadistica, pages);
 }
 
 TEST(StatsLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {

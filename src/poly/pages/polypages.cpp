@@ -1,6 +1,8 @@
 #include "polypages.h"
 
 #include "poly/pages/drawingpage.h"
+#include "poly/pages/equationpages.h"
+#include "poly/pages/polynomialpages.h"
 
 namespace numira::poly {
 
@@ -14,8 +16,7 @@ struct DrawingPageDef {
 };
 const DrawingPageDef kDrawingPages[] = {
     {"TabSheet3", "Panel2"}, {"TabSheet6", "Panel3"},  {"TabSheet4", "Panel4"},   {"TabSheet11", "Panel5"},
-    {"TabSheet13", "Panel6"}, {"TabSheet7", "Panel7"}, {"TabSheet8", "Panel8"},   {"recta", "Panel9"},
-    {"grado2", "Panel10"},   {"sistemas", "Panel11"},  {"funciones", "Panel12"},
+    {"TabSheet13", "Panel6"}, {"funciones", "Panel12"},
 };
 
 }  // namespace
@@ -27,6 +28,8 @@ modframe::PageFactory pageFactory() {
     pages.add(QString::fromLatin1(def.page),
               [panel](QWidget* sheet, modframe::ModuleWindow&) { new DrawingPage(sheet, panel); });
   }
+  addPolynomialPages(pages);
+  addEquationPages(pages);
   return pages;
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// the equation solvers of polinomio, without widgets.
+namespace numira::poly {}
