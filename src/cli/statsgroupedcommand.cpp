@@ -31,10 +31,11 @@ std::string lower(std::string text) {
   return text;
 }
 
-// A result field's text as the page shows it: three decimals.
-QString shownText(const std::optional<double>& value, base::Notation notation) {
+// A result field's text as the page shows it: three decimals, two for the
+// median class mark.
+QString shownText(const char* field, const std::optional<double>& value, base::Notation notation) {
   if (!value) return {};
-  QString text = QString::number(*value, 'f', 3);
+  QString text = QString::number(*value, 'f', std::string_view(field) == "Mediana3" ? 2 : 3);
   text.replace(u'.', QChar::fromLatin1(notation.decimal));
   return text;
 }
@@ -95,7 +96,7 @@ int statsGrouped(const std::vector<std::string>& args, std::ostream& out, std::o
       r,
       [&fields, notation](const char* field) {
         for (const auto& [name, value] : fields) {
-          if (std::string_view(name) == field) return shownText(value, notation);
+          if (std::string_view(name) == field) return shownText(field, value, notation);
         }
         return QString();
       },

@@ -29,7 +29,7 @@ TEST(CliStatsGrouped, ThreeClassesGiveResultsTextsAndRows) {
   const auto f = fieldsOf(run.out);
   const std::pair<const char*, const char*> expected[] = {
       {"labelmediana4", "Orden central: 5º  => Frec. acum.:7.000"},
-      {"labelmediana", "Mediana: (F.ac. marca x = 15.000)"},
+      {"labelmediana", "Mediana: (F.ac. marca x = 15.00)"},
       {"ampli_infor", "Moda amplitud constante:"},
       {"mediana3b", "16"},
       {"me", "16"},

@@ -195,6 +195,8 @@ GroupedPage::GroupedPage(QWidget* sheet, modframe::ModuleWindow& window)
   page_ = new TablePage(sheet, window, kPage);
   const TextLookup texts = module_.texts();
   table::Table& table = module_.data().table(DataTable::Grouped);
+  // The calculated columns round to the precision in force.
+  module_.data().groupedContext().decimals = window.precisionDecimals();
 
   auto* panelLayout = new QHBoxLayout(page_->tablePanel());
   panelLayout->setContentsMargins(2, 2, 2, 2);
