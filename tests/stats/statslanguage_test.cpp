@@ -29,7 +29,8 @@ const char* const kCodes[] = {"espa", "cata", "vale", "gale", "vasc", "engl", "f
 const QString kLangs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
 
 // The pages whose contents the module builds.
-const char* const kPages[] = {"TabSheet2", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet5", "TabSheet15", "TabSheet16"};
+const char* const kPages[] = {"TabSheet2", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet5", "TabSheet15", "TabSheet16",
+                              "TabSheet3", "TabSheet10", "TabSheet11", "Mforma"};
 
 class NoPrinter : public PrintService {
 public:
