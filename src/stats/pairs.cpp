@@ -103,23 +103,31 @@ PairsResult calculatePairs(std::span<const Pair> pairs, int decimals) {
   r.sumadesxy = static_cast<double>(sdxdy);
   r.sumadesx2 = static_cast<double>(sd2x);
   r.sumadesy2 = static_cast<double>(sd2y);
-  r.desvx = static_cast<double>(std::sqrt(sd2x / n));
-  r.desvy = static_cast<double>(std::sqrt(sd2y / n));
+  // σ² divides the slopes: taken before the square root, so that it is
+  // not the square of a rounded σ.
+  const long double varianceX = sd2x / n;
+  const long double varianceY = sd2y / n;
+  r.desvx = static_cast<double>(std::sqrt(varianceX));
+  r.desvy = static_cast<double>(std::sqrt(varianceY));
 
-  r.covarianza = r.sumaxy / r.n - r.mediax * r.mediay;
+  // Each step reads the results written before it, as the fields hold
+  // them; the expression itself is evaluated in extended precision, so
+  // that exact data give exact lines (a slope of 2, not 2.000000000000001).
+  using LD = long double;
+  r.covarianza = static_cast<double>(LD(r.sumaxy) / n - LD(r.mediax) * r.mediay);
   // A standard deviation of 0 (one row, or all x or all y equal) leaves
   // what divides by it undefined.
   if (r.desvx != 0 && r.desvy != 0) {
-    r.correlacion = r.covarianza / (r.desvx * r.desvy);
-    r.determinacion = *r.correlacion * *r.correlacion;
+    r.correlacion = static_cast<double>(LD(r.covarianza) / (LD(r.desvx) * r.desvy));
+    r.determinacion = static_cast<double>(LD(*r.correlacion) * *r.correlacion);
   }
   if (r.desvx != 0) {
-    r.rectab = r.covarianza / (r.desvx * r.desvx);
-    r.rectaa = r.mediay - *r.rectab * r.mediax;
+    r.rectab = static_cast<double>(LD(r.covarianza) / varianceX);
+    r.rectaa = static_cast<double>(LD(r.mediay) - LD(*r.rectab) * r.mediax);
   }
   if (r.desvy != 0) {
-    r.rectaxb = r.covarianza / (r.desvy * r.desvy);
-    r.rectaxa = r.mediax - *r.rectaxb * r.mediay;
+    r.rectaxb = static_cast<double>(LD(r.covarianza) / varianceY);
+    r.rectaxa = static_cast<double>(LD(r.mediax) - LD(*r.rectaxb) * r.mediay);
   }
   return r;
 }

@@ -47,12 +47,11 @@ TEST(CliStatsRegress, ProportionalPairsGiveEveryResultAndTheRowColumns) {
   EXPECT_EQ(l.fields.at("desvx"), "0.816496580927726");
   EXPECT_EQ(l.fields.at("desvy"), "1.63299316185545");
   EXPECT_EQ(l.fields.at("covarianza1"), "1.33333333333333");
-  EXPECT_NEAR(number(l, "correlacion1"), 1, 1e-14);
-  EXPECT_NEAR(number(l, "determinacion1"), 1, 1e-14);
-  EXPECT_NEAR(number(l, "rectab"), 2, 1e-14);
-  EXPECT_NEAR(number(l, "rectaa"), 0, 1e-14);
-  EXPECT_NEAR(number(l, "rectaxb"), 0.5, 1e-14);
-  EXPECT_NEAR(number(l, "rectaxa"), 0, 1e-14);
+  // Exact data give exact lines, with no rounding noise in the intercepts.
+  const std::pair<const char*, const char*> exact[] = {{"correlacion1", "1"}, {"determinacion1", "1"},
+                                                       {"rectab", "2"},       {"rectaa", "0"},
+                                                       {"rectaxb", "0.5"},    {"rectaxa", "0"}};
+  for (const auto& [name, value] : exact) EXPECT_EQ(l.fields.at(name), value) << name;
   EXPECT_EQ(l.fields.at("labelrecta"), "y =2.000x +0.000");
   EXPECT_EQ(l.fields.at("labelrectax"), "x =0.500y +0.000");
   // The rows in entry order, each with its eight columns.

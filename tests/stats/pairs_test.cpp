@@ -36,12 +36,14 @@ TEST(Pairs, ProportionalPairsGiveEveryResult) {
   EXPECT_NEAR(r.desvy, 1.632993, 1e-6);
   EXPECT_NEAR(r.covarianza, 1.333333, 1e-6);
   ASSERT_TRUE(r.correlacion && r.determinacion && r.rectab && r.rectaa && r.rectaxb && r.rectaxa);
-  EXPECT_NEAR(*r.correlacion, 1, 1e-12);
-  EXPECT_NEAR(*r.determinacion, 1, 1e-12);
-  EXPECT_NEAR(*r.rectab, 2, 1e-12);
-  EXPECT_NEAR(*r.rectaa, 0, 1e-12);
-  EXPECT_NEAR(*r.rectaxb, 0.5, 1e-12);
-  EXPECT_NEAR(*r.rectaxa, 0, 1e-12);
+  // Exact data give exact lines: the slopes divide by σ² taken before its
+  // square root.
+  EXPECT_NEAR(*r.correlacion, 1, 1e-15);
+  EXPECT_NEAR(*r.determinacion, 1, 1e-15);
+  EXPECT_EQ(*r.rectab, 2);
+  EXPECT_EQ(*r.rectaa, 0);
+  EXPECT_EQ(*r.rectaxb, 0.5);
+  EXPECT_EQ(*r.rectaxa, 0);
   // Each row's columns, with the new means.
   const double dx[] = {-1, 0, 1};
   const double dy[] = {-2, 0, 2};
