@@ -20,7 +20,11 @@ table::FieldDef number(const char* name, const char* label, bool calculated) {
   return f;
 }
 
-QVariant optionalValue(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+// A column's value; one that does not fit a double (the square of 1e200)
+// is shown empty rather than as an infinity.
+QVariant cell(const std::optional<double>& value) {
+  return value && std::isfinite(*value) ? QVariant(*value) : QVariant();
+}
 
 }  // namespace
 
@@ -38,14 +42,14 @@ void definePairsTable(table::Table& t, const PairsContext& context) {
   t.setCalcFields([&context](table::CalcRecord& r) {
     const PairColumns c = pairColumns({r.number(QStringLiteral("X")), r.number(QStringLiteral("Y"))}, context.meanX,
                                       context.meanY, context.decimals);
-    r.setValue(QStringLiteral("xy"), c.xy);
-    r.setValue(QStringLiteral("x2"), c.x2);
-    r.setValue(QStringLiteral("y2"), c.y2);
-    r.setValue(QStringLiteral("Dx"), optionalValue(c.dx));
-    r.setValue(QStringLiteral("Dy"), optionalValue(c.dy));
-    r.setValue(QStringLiteral("D2x"), optionalValue(c.d2x));
-    r.setValue(QStringLiteral("D2y"), optionalValue(c.d2y));
-    r.setValue(QStringLiteral("Dxy"), optionalValue(c.dxy));
+    r.setValue(QStringLiteral("xy"), cell(c.xy));
+    r.setValue(QStringLiteral("x2"), cell(c.x2));
+    r.setValue(QStringLiteral("y2"), cell(c.y2));
+    r.setValue(QStringLiteral("Dx"), cell(c.dx));
+    r.setValue(QStringLiteral("Dy"), cell(c.dy));
+    r.setValue(QStringLiteral("D2x"), cell(c.d2x));
+    r.setValue(QStringLiteral("D2y"), cell(c.d2y));
+    r.setValue(QStringLiteral("Dxy"), cell(c.dxy));
   });
 }
 
@@ -116,16 +120,19 @@ PairsResult calculatePairs(std::span<const Pair> pairs, int decimals) {
   using LD = long double;
   r.covarianza = static_cast<double>(LD(r.sumaxy) / n - LD(r.mediax) * r.mediay);
   // A standard deviation of 0 (one row, or all x or all y equal) leaves
-  // what divides by it undefined.
-  if (r.desvx != 0 && r.desvy != 0) {
+  // what divides by it undefined; so does one that overflowed, which would
+  // make a slope of 0 out of nothing.
+  const bool byX = r.desvx != 0 && std::isfinite(r.desvx);
+  const bool byY = r.desvy != 0 && std::isfinite(r.desvy);
+  if (byX && byY) {
     r.correlacion = static_cast<double>(LD(r.covarianza) / (LD(r.desvx) * r.desvy));
     r.determinacion = static_cast<double>(LD(*r.correlacion) * *r.correlacion);
   }
-  if (r.desvx != 0) {
+  if (byX) {
     r.rectab = static_cast<double>(LD(r.covarianza) / varianceX);
     r.rectaa = static_cast<double>(LD(r.mediay) - LD(*r.rectab) * r.mediax);
   }
-  if (r.desvy != 0) {
+  if (byY) {
     r.rectaxb = static_cast<double>(LD(r.covarianza) / varianceY);
     r.rectaxa = static_cast<double>(LD(r.mediax) - LD(*r.rectaxb) * r.mediay);
   }

@@ -237,4 +237,23 @@ TEST_F(PairsTable, ColumnsAreRoundedToTheContextsPrecision) {
   EXPECT_EQ(at(1, "Dx").toDouble(), -0.11);
 }
 
+TEST_F(PairsTable, ColumnsThatOverflowAreEmptyNotInfinite) {
+  add(1e200, 1e200);
+  add(-1e200, 4.0);
+  EXPECT_FALSE(at(0, "x2").isValid());
+  EXPECT_FALSE(at(0, "xy").isValid());
+  EXPECT_EQ(at(1, "y2").toDouble(), 16);
+  EXPECT_EQ(at(1, "xy").toDouble(), -4e200);
+  const auto calculation = numira::stats::calculatePairsTable(table, context, 6);
+  ASSERT_TRUE(calculation.result);
+  EXPECT_EQ(calculation.result->mediax, 0);
+  EXPECT_EQ(at(0, "Dx").toDouble(), 1e200);
+  EXPECT_FALSE(at(0, "D2x").isValid());
+  EXPECT_FALSE(at(0, "Dxy").isValid());
+  // What the overflow reaches is not finite, which the views show empty.
+  EXPECT_FALSE(std::isfinite(calculation.result->desvx));
+  EXPECT_FALSE(calculation.result->rectab);
+  EXPECT_FALSE(calculation.result->correlacion);
+}
+
 }  // namespace

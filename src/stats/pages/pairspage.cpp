@@ -218,7 +218,7 @@ PairsPage::PairsPage(QWidget* sheet, modframe::ModuleWindow& window)
   }
   DBGrid4_->bind(table, fields, titles);
   DBGrid4_->setPostOnEnter(true);
-  DBGrid4_->setColumnChars({7, 7, 8, 8, 8, 10, 10, 8, 8, 8});
+  DBGrid4_->setColumnChars({7, 7, 7, 7, 8, 12, 12, 9, 9, 8});
   boxLayout->addWidget(DBGrid4_, 1);
   StatusBar4_ = new QLabel(gridBox_);
   StatusBar4_->setObjectName(QStringLiteral("StatusBar4"));
@@ -260,7 +260,7 @@ PairsPage::PairsPage(QWidget* sheet, modframe::ModuleWindow& window)
   gridBox_->setMinimumWidth(300);
   split_->setStretchFactor(0, 3);
   split_->setStretchFactor(1, 2);
-  split_->setSizes({480, 320});
+  split_->setSizes({560, 400});
 
   DBGrid4_->onCurrentChanged = [this] { currentChanged(); };
   module_.onPosted[static_cast<int>(DataTable::Pairs)] = [this](DataTable) { chart_->reload(); };
