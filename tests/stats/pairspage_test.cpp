@@ -3,6 +3,7 @@
 // record keys, the chart and the grid export.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -146,6 +147,27 @@ TEST_F(PairsWindow, UndefinedResultsAreEmptiedNotLeftFromTheLastCalculation) {
   window->showPage(QStringLiteral("TabSheet17"));
   EXPECT_EQ(field("mediax"), "5,000");
   EXPECT_EQ(field("desvx"), "0,000");
+}
+
+// The columns are rounded to the precision chosen when the calculation runs;
+// the line reads its numbers as the fields show them.
+TEST_F(PairsWindow, ThePrecisionSelectorRoundsTheColumnsAndTheShownLine) {
+  auto* deci1 = window->findChild<QComboBox*>(QStringLiteral("deci1"));
+  ASSERT_NE(deci1, nullptr);
+  deci1->setCurrentIndex(deci1->findText(QStringLiteral("2")));
+  typePairs({{0, 0}, {0, 0}, {1, 1}});
+  click("Calcular4");
+  const int dx = table().fieldIndex(QStringLiteral("Dx"));
+  EXPECT_EQ(table().valueAt(0, dx).toDouble(), -0.33);
+  EXPECT_EQ(field("sumadesx2"), "0,67");
+  window->showPage(QStringLiteral("TabSheet18"));
+  EXPECT_EQ(field("rectab"), "1,00");
+  EXPECT_EQ(label("labelrecta"), "y =1,00x +0,00");
+  // A new precision shows the fields, and so the lines, with its decimals.
+  deci1->setCurrentIndex(deci1->findText(QStringLiteral("4")));
+  EXPECT_EQ(field("rectab"), "0,9950");
+  EXPECT_EQ(label("labelrecta"), "y =" + field("rectab") + "x +" + field("rectaa"));
+  EXPECT_EQ(label("labelrectax"), "x =" + field("Rectaxb") + "y +" + field("rectaxa"));
 }
 
 TEST_F(PairsWindow, AnEmptyTableIsRefusedAndNothingIsShown) {

@@ -377,6 +377,13 @@ PairsResultsPage::PairsResultsPage(QWidget* sheet, modframe::ModuleWindow& windo
   }
   row->addStretch(1);
   sheet->layout()->addWidget(host);
+  // The lines read the fields as shown: when the frame sets the precision
+  // of a page built after the calculation, or the user changes it, the
+  // lines follow.
+  for (const char* name : {"rectab", "rectaa", "Rectaxb", "rectaxa"}) {
+    if (auto* edit = sheet->findChild<widgets::NumericEdit*>(QString::fromLatin1(name)))
+      connect(edit, &widgets::NumericEdit::changed, this, [this] { showLines(); });
+  }
   connect(&results_, &PairsResults::changed, this, [this] { show(); });
   show();
 }
@@ -398,7 +405,13 @@ void PairsResultsPage::show() {
       }
     }
   }
-  // The lines read the slopes and intercepts as their fields show them.
+  showLines();
+}
+
+// The lines read the slopes and intercepts as their fields show them.
+void PairsResultsPage::showLines() {
+  const std::optional<PairsResult>& result = results_.result();
+  if (!result) return;
   if (auto* line = sheet_->findChild<QLabel*>(QStringLiteral("labelrecta"))) {
     line->setText(regressionLineText('y', 'x', shownNumber(sheet_, "rectab", result->rectab),
                                      shownNumber(sheet_, "rectaa", result->rectaa)));

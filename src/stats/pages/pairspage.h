@@ -99,6 +99,7 @@ public:
 
 private:
   void show();
+  void showLines();
 
   QWidget* sheet_;
   PairsResults& results_;
