@@ -16,7 +16,7 @@ namespace statscli {
 int usage(std::ostream& err, const std::string& problem) {
   err << "numira-cli: " << problem << "\n"
       << "usage:\n"
-      << kStatsUsage;
+      << kStatsUsage << kStatsFreqUsage << kStatsGroupedUsage << kStatsRegressUsage;
   return 2;
 }
 
