@@ -401,6 +401,7 @@ void ModuleWindow::deci1Change() {
   if (!change) return;  // refused: the last valid precision stays in force
   precisionApplied_ = *change;
   applyPrecision(this, *change);
+  emit precisionChanged(change->decimals);
 }
 
 void ModuleWindow::applyPrecision(QWidget* root, const PrecisionChange& change) {

@@ -95,6 +95,8 @@ signals:
   // The window is closing (after its pages were asked nothing): modules
   // write back what they keep.
   void closing();
+  // The precision selector applied a new number of decimals.
+  void precisionChanged(int decimals);
   // The active page of a page control changed (pages react to being shown);
   // a page shown for the first time is built before this is sent.
   void pageShown(const QString& pageName);

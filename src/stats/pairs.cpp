@@ -171,13 +171,8 @@ PairsCalculation calculatePairsTable(table::Table& table, PairsContext& context,
   context.meanX = out.result->mediax;
   context.meanY = out.result->mediay;
   context.decimals = decimals;
-  // The table computes its calculated columns when a row changes; writing
-  // X back as it is makes every row compute them with the new means.
-  std::vector<QVariant> xs;
-  xs.reserve(pairs.size());
-  const int x = table.fieldIndex(QStringLiteral("X"));
-  for (int row = 0; row < table.recordCount(); ++row) xs.push_back(table.valueAt(row, x));
-  table.writeColumn(QStringLiteral("X"), xs);
+  // Every row computes its calculated columns again with the new means.
+  table.recalculate();
   table.moveToRecord(remembered);
   return out;
 }

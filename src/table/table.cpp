@@ -699,6 +699,13 @@ bool Table::remove() {
   return true;
 }
 
+void Table::recalculate() {
+  if (!isOpen()) return;
+  for (auto& record : records_) computeCalc(*record);
+  emit layoutReset();
+  emit currentChanged(cur_);
+}
+
 bool Table::writeColumn(const QString& field, const std::vector<QVariant>& values, QString* error) {
   if (!isOpen()) {
     setError(error, QStringLiteral("%1: the table is not open").arg(name_));

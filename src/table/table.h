@@ -172,6 +172,10 @@ public:
   // row by row. False, changing nothing, when a value does not fit the field
   // or the count differs.
   bool writeColumn(const QString& field, const std::vector<QVariant>& values, QString* error = nullptr);
+  // Computes the calculated fields of every record again: what they read
+  // besides their own record changed (the figures of a calculation, the
+  // precision). Nothing is posted or marked changed.
+  void recalculate();
   bool isModified() const { return modified_; }  // the edit in progress changed a value
 
   // Ordering: a declared index by name (case-insensitive; empty: file order),

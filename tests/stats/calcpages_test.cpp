@@ -15,7 +15,10 @@
 #include "modframe/modulewindow.h"
 #include "modframe/printview.h"
 #include "shell/qtenvironment.h"
+#include "stats/pages/statsmodule.h"
 #include "stats/pages/statspages.h"
+#include "stats/pairs.h"
+#include "table/table.h"
 #include "support/fakeservices.h"
 #include "widgets/numericedit.h"
 #include "widgets/updown.h"
@@ -173,6 +176,24 @@ TEST_F(CalcPages, StandardisationAndTheNormalTable) {
   EXPECT_EQ(label("proba0"), "1");
   EXPECT_EQ(label("proba1"), ".96");
   EXPECT_EQ(label("proba2"), "0.97500");
+}
+
+TEST_F(CalcPages, TheCalculatedColumnsFollowThePrecisionSelector) {
+  auto& data = numira::stats::StatsModule::of(*window).data();
+  numira::table::Table& pairs = data.table(numira::stats::DataTable::Pairs);
+  for (auto [x, y] : {std::pair{0.0, 1.0}, std::pair{0.0, 2.0}, std::pair{1.0, 0.0}}) {
+    pairs.append();
+    pairs.setValue(QStringLiteral("X"), x);
+    pairs.setValue(QStringLiteral("Y"), y);
+    pairs.post();
+  }
+  ASSERT_TRUE(numira::stats::calculatePairsTable(pairs, data.pairsContext(), 6).result);
+  const int dx = pairs.fieldIndex(QStringLiteral("Dx"));
+  EXPECT_DOUBLE_EQ(pairs.valueAt(0, dx).toDouble(), -0.333333);
+  auto* deci1 = window->findChild<QComboBox*>(QStringLiteral("deci1"));
+  ASSERT_NE(deci1, nullptr);
+  deci1->setCurrentText(QStringLiteral("2"));
+  EXPECT_DOUBLE_EQ(pairs.valueAt(0, dx).toDouble(), -0.33);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/services.h"
 #include "modframe/modulewindow.h"
+#include "widgets/guard.h"
 
 namespace numira::stats {
 
@@ -23,6 +24,18 @@ StatsModule::StatsModule(modframe::ModuleWindow& window)
     if (auto& posted = onPosted[static_cast<int>(which)]) posted(which);
   };
   for (const QString& failure : data_.open()) services.message(failure.toStdString());
+  // The calculated columns round to the precision in force, and follow it
+  // when the selector changes.
+  const auto applyPrecision = [this](int decimals) {
+    data_.discreteContext().decimals = decimals;
+    data_.groupedContext().decimals = decimals;
+    data_.pairsContext().decimals = decimals;
+    for (DataTable which : {DataTable::Discrete, DataTable::Grouped, DataTable::Pairs}) data_.table(which).recalculate();
+  };
+  applyPrecision(window.precisionDecimals());
+  connect(&window, &modframe::ModuleWindow::precisionChanged, this, [applyPrecision](int decimals) {
+    widgets::guarded("deci1Change", [&] { applyPrecision(decimals); });
+  });
   // The rows are written after every change; closing writes what an edit
   // left pending and reports a write that fails.
   connect(&window, &modframe::ModuleWindow::closing, this, [this, &services] {
