@@ -26,7 +26,8 @@ const char* const kStatsFreqUsage =
     "      frec_acum desviacion z qi porciento xf x2f df d2 d2f d3f d4f\n"
     "      frec_acum1 frec_relat_acum decil cuartil pi-qi). --deci K (0-15,\n"
     "      default 6) is the precision the columns are rounded to. An\n"
-    "      undefined result prints its name and no value.\n";
+    "      undefined result prints its name and no value. Frequencies that\n"
+    "      add up to 0 or a negative frequency are refused.\n";
 
 namespace {
 
@@ -70,10 +71,9 @@ int statsFreq(const std::vector<std::string>& args, std::ostream& out, std::ostr
   // The table keeps its rows in increasing order of value; a single row
   // of value 0 is an empty table, as on the page.
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.valor < b.valor; });
-  std::optional<stats::DiscreteResult> result;
-  if (rows.size() >= 2 || (rows.size() == 1 && rows[0].valor != 0)) result = stats::calculateDiscrete(rows, decimals);
-  if (!result) return failure(out, stats::kNoValues);
-  const stats::DiscreteResult& r = *result;
+  if (rows.empty() || (rows.size() == 1 && rows[0].valor == 0)) return failure(out, stats::kNoValues);
+  if (const char* refusal = stats::discreteRefusal(rows)) return failure(out, refusal);
+  const stats::DiscreteResult r = *stats::calculateDiscrete(rows, decimals);
   const stats::DiscreteCaptions captions = stats::discreteCaptions(r, notation);
 
   std::ostringstream o;

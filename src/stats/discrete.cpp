@@ -49,7 +49,10 @@ std::optional<double> optionalOf(const table::CalcRecord& r, const char* field) 
   return v.toDouble();
 }
 
-QVariant variantOf(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+// What a column stores: a figure beyond the doubles (the products of
+// values near 1e200) is stored empty, never as a text the file cannot read
+// back.
+QVariant variantOf(const std::optional<double>& v) { return v && std::isfinite(*v) ? QVariant(*v) : QVariant(); }
 
 // The z column keeps 8 decimals whatever the precision.
 constexpr int kZDecimals = 8;
@@ -111,8 +114,17 @@ DiscreteColumns discreteColumns(const DiscreteStored& row, const FreqContext& co
   return c;
 }
 
+const char* discreteRefusal(std::span<const DiscreteRow> rows) {
+  double n = 0;
+  for (const DiscreteRow& row : rows) {
+    if (row.frec < 0) return kNegativeFrequency;
+    n += row.frec;
+  }
+  return n == 0 ? kNoValues : nullptr;
+}
+
 std::optional<DiscreteResult> calculateDiscrete(std::span<const DiscreteRow> rows, int decimals) {
-  if (rows.empty()) return std::nullopt;
+  if (discreteRefusal(rows) != nullptr) return std::nullopt;
   DiscreteResult r;
 
   // First pass: extremes from the first row, Σx·f, N and the running total.
@@ -129,7 +141,6 @@ std::optional<DiscreteResult> calculateDiscrete(std::span<const DiscreteRow> row
     r.numero += row.frec;
     r.rows[i].frecAcum = r.numero;
   }
-  if (r.numero == 0 || !std::isfinite(r.numero)) return std::nullopt;
   const double n = r.numero;
   r.media = r.suma / n;
   r.min = roundTo(smallest, 4);
@@ -278,6 +289,7 @@ DiscreteCalculation calculateDiscreteTable(table::Table& table, FreqContext& con
   const QVariant current = table.value(QStringLiteral("Valor"));
   if (table.recordCount() < 2 && (!current.isValid() || current.toDouble() == 0)) {
     out.message = QString::fromUtf8(kNoValues);
+    out.messageKey = QStringLiteral("novalores");
     return out;
   }
   const int valor = table.fieldIndex(QStringLiteral("Valor"));
@@ -286,19 +298,20 @@ DiscreteCalculation calculateDiscreteTable(table::Table& table, FreqContext& con
   rows.reserve(static_cast<std::size_t>(table.recordCount()));
   for (int row = 0; row < table.recordCount(); ++row)
     rows.push_back({table.valueAt(row, valor).toDouble(), table.valueAt(row, frec).toDouble()});
-  out.result = calculateDiscrete(rows, decimals);
-  if (!out.result) {
-    out.message = QString::fromUtf8(kNoValues);
+  if (const char* refusal = discreteRefusal(rows)) {
+    out.message = QString::fromUtf8(refusal);
+    out.messageKey = out.message == QLatin1String(kNoValues) ? QStringLiteral("novalores") : QStringLiteral("frecnegativa");
     return out;
   }
+  out.result = calculateDiscrete(rows, decimals);
   // The calculated columns read the new N as the stored columns arrive.
   context.n = out.result->numero;
   context.decimals = decimals;
   std::vector<QVariant> relat, acum, desviacion, z, qi;
   for (const DiscreteRowResult& row : out.result->rows) {
-    relat.push_back(row.frecRelat);
-    acum.push_back(row.frecAcum);
-    desviacion.push_back(row.desviacion);
+    relat.push_back(variantOf(row.frecRelat));
+    acum.push_back(variantOf(row.frecAcum));
+    desviacion.push_back(variantOf(row.desviacion));
     z.push_back(variantOf(row.z));
     qi.push_back(variantOf(row.qi));
   }

@@ -115,9 +115,16 @@ struct DiscreteResult {
   std::vector<DiscreteRowResult> rows;  // one per row, in the rows' order
 };
 
+// The message when a frequency is negative: such a table has no meaning.
+inline constexpr const char* kNegativeFrequency = "Las frecuencias no pueden ser negativas";
+
+// Why the rows cannot be calculated: kNoValues when there are none or
+// their frequencies add up to 0, kNegativeFrequency; nullptr when they can.
+const char* discreteRefusal(std::span<const DiscreteRow> rows);
+
 // The calculation of rows in increasing order of value, `decimals` the
 // precision the stored and calculated columns are rounded to. Empty when
-// there is nothing to calculate: no rows, or frequencies that add up to 0.
+// discreteRefusal refuses the rows.
 std::optional<DiscreteResult> calculateDiscrete(std::span<const DiscreteRow> rows, int decimals);
 
 // The captions that follow the data: the mode's and the four positions',
@@ -141,13 +148,14 @@ QString normalText(const DiscreteResult& result, base::Notation notation);
 struct DiscreteCalculation {
   std::optional<DiscreteResult> result;
   QString message;
+  QString messageKey;  // the message's key in the module's texts
   bool filterCleared = false;
 };
 
 // The calculation of the table (`CalcularClick` without its window):
 // finishes the row being edited; refuses with kNoValues when the table has
-// fewer than two rows and the current value is 0, or when its frequencies
-// add up to 0; switches the mode filter off; computes over all rows, sets
+// fewer than two rows and the current value is 0, and as discreteRefusal
+// does; switches the mode filter off first; computes over all rows, sets
 // the context's N and precision, writes each row's stored columns back
 // column by column and returns to the row that was current (the first when
 // it is gone).

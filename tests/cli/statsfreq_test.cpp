@@ -78,6 +78,7 @@ TEST(CliStatsFreq, RefusesAndReportsUsageErrors) {
       {{"stats", "freq"}, 1, "error: Introduzca valores en la tabla para calcular\n"},
       {{"stats", "freq", "0:3"}, 1, "error: Introduzca valores en la tabla para calcular\n"},
       {{"stats", "freq", "1:0", "2:0"}, 1, "error: Introduzca valores en la tabla para calcular\n"},
+      {{"stats", "freq", "1:2", "2:-1"}, 1, "error: Las frecuencias no pueden ser negativas\n"},
       {{"stats", "freq", "1"}, 1, "error: a row is X:F: 1\n"},
       {{"stats", "freq", "1:x"}, 1, "error: not a number: 1:x\n"},
       {{"stats", "freq", "--deci", "16", "1:1"}, 2, ""},

@@ -111,9 +111,23 @@ TEST(Discrete, ExtremesStartFromTheFirstRow) {
   EXPECT_DOUBLE_EQ(calc({{1.234567, 1}, {2, 1}}).min, 1.2346);
 }
 
-TEST(Discrete, NothingToCalculateIsRefused) {
-  EXPECT_FALSE(calculateDiscrete(std::vector<DiscreteRow>{}, 6));
-  EXPECT_FALSE(calculateDiscrete(std::vector<DiscreteRow>{{1, 0}, {2, 0}}, 6));
+TEST(Discrete, NothingToCalculateAndNegativeFrequenciesAreRefused) {
+  struct Case {
+    std::vector<DiscreteRow> rows;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {{}, kNoValues},
+      {{{1, 0}, {2, 0}}, kNoValues},
+      {{{1, 3}, {2, -1}}, kNegativeFrequency},
+      {{{1, 1}, {2, -1}}, kNegativeFrequency},
+      {{{0, 1}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.size());
+    EXPECT_STREQ(discreteRefusal(c.rows), c.refusal);
+    EXPECT_EQ(calculateDiscrete(c.rows, 6).has_value(), c.refusal == nullptr);
+  }
 }
 
 // Undefined results stay empty rather than showing 0 or a stale figure.
@@ -239,6 +253,19 @@ TEST_F(DiscreteTableTest, RefusesAnEmptyTableAndFrequenciesOfZero) {
   EXPECT_FALSE(calc.result);
   EXPECT_EQ(calc.message, QString::fromUtf8(kNoValues));
   EXPECT_FALSE(context.n);
+}
+
+TEST_F(DiscreteTableTest, FiguresBeyondTheDoublesAreStoredEmptyAndTheFileReadsBack) {
+  add(1e200, 1e200);
+  add(1, 1);
+  const DiscreteCalculation calc = calculateDiscreteTable(table, context, 6);
+  ASSERT_TRUE(calc.result);
+  EXPECT_FALSE(at(0, "Desviacion").isValid());
+  EXPECT_DOUBLE_EQ(at(1, "Frec_Acum").toDouble(), 1e200);
+  QString error;
+  ASSERT_TRUE(table.close(&error)) << error.toStdString();
+  ASSERT_TRUE(table.open(&error)) << error.toStdString();
+  EXPECT_EQ(table.recordCount(), 2);
 }
 
 TEST_F(DiscreteTableTest, TheModeFilterComparesNumbersAndTheCalculationClearsIt) {

@@ -114,12 +114,18 @@ TEST_F(DiscreteWindow, ASecondCalculationLeavesNoStaleResults) {
   for (const char* name : {"RecorridoR2", "Pearson2", "Pearson22"}) EXPECT_EQ(field(name), "") << name;
 }
 
-TEST_F(DiscreteWindow, NothingToCalculateIsSaid) {
+TEST_F(DiscreteWindow, NothingToCalculateAndNegativeFrequenciesAreSaid) {
   typeRows({{1, 0}, {2, 0}});
   click("Calcular");
   ASSERT_FALSE(services.messages.empty());
   EXPECT_EQ(services.messages.back(), "Introduzca valores en la tabla para calcular");
   window->showPage(QStringLiteral("TabSheet9"));
+  EXPECT_EQ(field("numero2"), "");
+  table().first();
+  table().setValue(QStringLiteral("Frec_Absol"), -1.0);
+  table().post();
+  click("Calcular");
+  EXPECT_EQ(services.messages.back(), "Las frecuencias no pueden ser negativas");
   EXPECT_EQ(field("numero2"), "");
 }
 

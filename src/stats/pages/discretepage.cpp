@@ -204,7 +204,7 @@ bool DiscretePage::calculate() {
   }
   DBGrid1_->followCursor();
   if (!calculation.result) {
-    services.message(lookup(texts, QStringLiteral("novalores"), calculation.message).toStdString());
+    services.message(lookup(texts, calculation.messageKey, calculation.message).toStdString());
     return false;
   }
   DiscreteResults::of(module_).set(*calculation.result,
