@@ -114,7 +114,7 @@ DiscretePage::DiscretePage(QWidget* sheet, modframe::ModuleWindow& window)
   }
   DBGrid1_->bind(table, fields, titles);
   DBGrid1_->setPostOnEnter(true);
-  DBGrid1_->setColumnChars({9, 10, 10, 10, 10, 10, 9, 8, 9, 9, 10, 10, 9, 9, 9, 10, 10, 7, 7, 9});
+  DBGrid1_->setColumnChars({9, 14, 13, 13, 12, 12, 10, 7, 9, 9, 14, 13, 9, 9, 9, 14, 13, 9, 10, 9});
   boxLayout->addWidget(DBGrid1_, 1);
   StatusBar1_ = new QLabel(gridBox_);
   StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
