@@ -31,7 +31,8 @@ const QString kLangs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
 // The pages whose contents the module builds.
 const char* const kPages[] = {"TabSheet2", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet5", "TabSheet15", "TabSheet16",
                               "TabSheet3", "TabSheet10", "TabSheet11", "Mforma",
-                              "bidimensional", "TabSheet17", "TabSheet18"};
+                              "bidimensional", "TabSheet17", "TabSheet18",
+                              "TabSheet1", "TabSheet9", "TabSheet12", "TabSheet13"};
 
 class NoPrinter : public PrintService {
 public:
