@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -88,7 +90,16 @@ ModuleWindow::ModuleWindow(Module module, PageFactory pages, QString programFold
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(0, 0);
   }
-  resize(810, 600);
+  // estadistica shows a table, its chart and its results at once: it
+  // starts larger, within the screen's working area.
+  QSize start(810, 600);
+  if (module_ == Module::Estadistica) {
+    start = QSize(900, 740);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      start.setHeight(std::min(start.height(), screen->availableGeometry().height() - 40));
+    start.setHeight(std::max(start.height(), 600));
+  }
+  resize(start);
   FormCreate();
 }
 

@@ -245,6 +245,8 @@ ChartPanel::ChartPanel(const ChartDef& def, base::Services& services, modframe::
   layout->setSpacing(0);
   layout->addWidget(strip_);
   layout->addWidget(view_, 1);
+  // The panel never gets narrower than its keys, so no caption is cut.
+  setMinimumWidth(strip_->sizeHint().width());
 }
 
 QToolButton* ChartPanel::addButton(const char* name, const QString& caption, const QString& hint, bool checkable,

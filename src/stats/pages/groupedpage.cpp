@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/notation.h"
@@ -424,6 +426,24 @@ void GroupedPage::chartOnly(bool on) {
 
 // ------------------------------------------------------------- result pages
 
+namespace {
+
+// The most fields a line of the group holds.
+int column_count_of(const Group& g) {
+  int most = 0;
+  for (const Line& line : g.lines) {
+    int n = 0;
+    for (const char* name : line.fields) {
+      if (name == nullptr) break;
+      if (name[0] != '=') ++n;
+    }
+    most = std::max(most, n);
+  }
+  return most;
+}
+
+}  // namespace
+
 GroupedResultsPage::GroupedResultsPage(QWidget* sheet, modframe::ModuleWindow& window)
     : QObject(sheet), window_(window), sheet_(sheet), results_(GroupedResults::of(window)) {
   const ResultPageLayout* layout = nullptr;
@@ -432,8 +452,14 @@ GroupedResultsPage::GroupedResultsPage(QWidget* sheet, modframe::ModuleWindow& w
   }
   if (layout == nullptr) return;
   const TextLookup texts = StatsModule::of(window).texts();
-  auto* host = new QWidget(sheet);
-  auto* columns = new QHBoxLayout(host);
+  // The groups one under the other in a scroll area: side by side their
+  // long captions would be cut in a window of ordinary width.
+  auto* scroll = new QScrollArea(sheet);
+  scroll->setObjectName(sheet->objectName() + QStringLiteral("Scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* host = new QWidget(scroll);
+  auto* columns = new QVBoxLayout(host);
   columns->setContentsMargins(8, 4, 8, 4);
   for (const Group& g : layout->groups) {
     QWidget* box = nullptr;
@@ -484,11 +510,12 @@ GroupedResultsPage::GroupedResultsPage(QWidget* sheet, modframe::ModuleWindow& w
       }
       ++row;
     }
-    grid->setRowStretch(row, 1);
-    columns->addWidget(box, g.name != nullptr ? 1 : 0);
+    grid->setColumnStretch(column_count_of(g) + 2, 1);
+    columns->addWidget(box);
   }
-  if (layout->groups.size() == 1 && layout->groups.front().name == nullptr) columns->addStretch(1);
-  sheet->layout()->addWidget(host);
+  columns->addStretch(1);
+  scroll->setWidget(host);
+  sheet->layout()->addWidget(scroll);
   connect(&results_, &GroupedResults::changed, this, [this] { show(); });
   show();
 }

@@ -1,6 +1,8 @@
 #include "stats/pages/pairspage.h"
 
 #include <QFrame>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -257,7 +259,8 @@ PairsPage::PairsPage(QWidget* sheet, modframe::ModuleWindow& window)
   chart_->setTexts(texts);
   chart_->onChartOnly = [this](bool on) { chartOnly(on); };
   chart_->onExportGrid = [this] { Excel4Click(); };
-  gridBox_->setMinimumWidth(300);
+  // The box is at least as wide as its row of keys, so none is cut.
+  gridBox_->setMinimumWidth(std::max(300, keyRow->sizeHint().width() + 16));
   split_->setStretchFactor(0, 3);
   split_->setStretchFactor(1, 2);
   split_->setSizes({560, 400});
