@@ -80,7 +80,7 @@ private:
 };
 
 std::string noSolution(const Out& o, const char* unknown) {
-  return std::string(unknown) + " = " + o.T("sinsolucion", "sin solución");
+  return std::string(unknown) + " = " + o.T("ecusinsolucion", "sin solución");
 }
 
 double det3(const double m[3][3], double* scale) {
@@ -113,14 +113,14 @@ Writes firstDegree(const SolverContext& context, const Coef& a, const Coef& b, b
   if (a.value != 0) {
     const double x = -b.value / a.value;
     o.text("labelecu4", "x = " + o.M(x));
-    o.text("Labelcorte2", o.T("ecu1corta", "Corta al eje abcisas (horiz.) en: %1;  Punto H: (%2 , 0)",
+    o.text("Labelcorte2", o.T("ecucorta", "Corta al eje abcisas (horiz.) en: %1;  Punto H: (%2 , 0)",
                               {o.textOf("labelecu4"), o.M(x)}));
-    o.text("Labelecu5", b.value != 0 ? o.T("ecu1afin", "Función afín: Recta que no pasa por el origen")
-                                     : o.T("ecu1lineal", "Función lineal: Recta que pasa por el origen"));
+    o.text("Labelecu5", b.value != 0 ? o.T("ecuafin", "Función afín: Recta que no pasa por el origen")
+                                     : o.T("eculineal", "Función lineal: Recta que pasa por el origen"));
   } else {
-    o.text("labelecu4", o.T("ecu1nosol", "x = Sin solución -> No es 1er grado"));
-    o.text("Labelcorte2", o.T("ecu1nocorta", "Corte con eje abcisas (horiz.): No existe"));
-    o.text("Labelecu5", o.T("ecu1constante", "Función constante: Recta paralela al eje x"));
+    o.text("labelecu4", o.T("ecunosol", "x = Sin solución -> No es 1er grado"));
+    o.text("Labelcorte2", o.T("ecunocorta", "Corte con eje abcisas (horiz.): No existe"));
+    o.text("Labelecu5", o.T("ecuconstante", "Función constante: Recta paralela al eje x"));
   }
   if (explicitChosen) o.text("Labelimplicita", kImplicitForm);
   return o.take();
@@ -157,12 +157,12 @@ Writes quadratic(const SolverContext& context, const Coef& ca, const Coef& cb, c
   if (isZero(D, b * b + std::fabs(4 * a * c))) D = 0;
   o.text("Labeldiscri", o.G(D));
   o.text("Labelderivada",
-         o.T("derivada", "Derivada, (recta tangente): y' = %1", {o.G(2 * a) + "x " + o.S(b)}));
+         o.T("ecuderivada", "Derivada, (recta tangente): y' = %1", {o.G(2 * a) + "x " + o.S(b)}));
   if (a != 0) {
     const double xv = -b / (2 * a);
     const double yv = a * xv * xv + b * xv + c;
-    o.text("Labelgraf3", o.T("vertice", "Extremo o vértice en el punto (%1 , %2)", {o.M(xv), o.M(yv)}));
-    o.text("Labelgraf4", o.T("corteY", "La parábola corta al eje Y en el punto: (0 , %1)", {o.G(c)}));
+    o.text("Labelgraf3", o.T("ecuvertice", "Extremo o vértice en el punto (%1 , %2)", {o.M(xv), o.M(yv)}));
+    o.text("Labelgraf4", o.T("ecucorteY", "La parábola corta al eje Y en el punto: (0 , %1)", {o.G(c)}));
     if (D >= 0) {
       const double s = std::sqrt(D);
       const double x1 = (-b + s) / (2 * a), x2 = (-b - s) / (2 * a);
@@ -172,42 +172,42 @@ Writes quadratic(const SolverContext& context, const Coef& ca, const Coef& cb, c
                             o.G(2 * a) + " = " + o.M(x2));
       o.text("Labelecugrado4", "(x " + o.S(-x1) + ")·(x " + o.S(-x2) + ") = 0");
       if (D == 0) {
-        o.text("Labelgraf1", o.T("raizdoble", "1 Raíz doble en x = %1", {o.M(x2)}));
-        o.text("Labelgraf5", o.T("tocaX", "La parábola toca al eje X en el punto: (%1 , 0)", {o.M(x2)}));
+        o.text("Labelgraf1", o.T("ecuraizdoble", "1 Raíz doble en x = %1", {o.M(x2)}));
+        o.text("Labelgraf5", o.T("ecutocaX", "La parábola toca al eje X en el punto: (%1 , 0)", {o.M(x2)}));
       } else {
-        o.text("Labelgraf1", o.T("dosraices", "Dos raíces o ceros en x1= %1 y en x2 = %2", {o.M(x1), o.M(x2)}));
+        o.text("Labelgraf1", o.T("ecudosraices", "Dos raíces o ceros en x1= %1 y en x2 = %2", {o.M(x1), o.M(x2)}));
         o.text("Labelgraf5",
-               o.T("corteX", "La parábola corta al eje X en los puntos: (%1 , 0) y  (%2 ,0)", {o.M(x1), o.M(x2)}));
+               o.T("ecucorteX", "La parábola corta al eje X en los puntos: (%1 , 0) y  (%2 ,0)", {o.M(x1), o.M(x2)}));
       }
     } else {
-      o.text("Labelgraf1", o.T("noraices", "No tiene raíces reales"));
-      o.text("Labelgraf5", o.T("nocorteX", "La parábola no corta al eje X"));
+      o.text("Labelgraf1", o.T("ecunoraices", "No tiene raíces reales"));
+      o.text("Labelgraf5", o.T("ecunocorteX", "La parábola no corta al eje X"));
       const double re = -b / (2 * a), im = std::sqrt(std::fabs(D)) / (2 * a);
-      o.text("Labelx1", o.T("complejo1", "x1 = No es real -> Nº complejo:%1 + %2i", {o.M(re), o.M(im)}));
-      o.text("Labelx2", o.T("complejo2", "x2 = No es real -> Nº complejo:%1 + %2i", {o.M(re), o.M(-im)}));
+      o.text("Labelx1", o.T("ecucomplejo1", "x1 = No es real -> Nº complejo:%1 + %2i", {o.M(re), o.M(im)}));
+      o.text("Labelx2", o.T("ecucomplejo2", "x2 = No es real -> Nº complejo:%1 + %2i", {o.M(re), o.M(-im)}));
       o.text("Labelecugrado4", "(x - x1)·(x - x2) = 0");
     }
     if (a > 0) {
-      o.text("Labelconca", o.T("concavidad1", "* Concavidad (a>0):"));
-      o.text("Labelgraf2", o.T("minimo", "Parábola cóncava (a>0). Su extremo es un mínimo en x = %1", {o.M(xv)}));
+      o.text("Labelconca", o.T("ecuconcavidad1", "* Concavidad (a>0):"));
+      o.text("Labelgraf2", o.T("ecuminimo", "Parábola cóncava (a>0). Su extremo es un mínimo en x = %1", {o.M(xv)}));
       o.visible("concava", true);
       o.visible("Convexa", false);
-      o.text("Labelconcava", o.T("concava", "cóncava"));
+      o.text("Labelconcava", o.T("ecuconcava", "cóncava"));
     } else {
-      o.text("Labelconca", o.T("concavidad2", "* Concavidad (a<0):"));
-      o.text("Labelgraf2", o.T("maximo", "Parábola cónvexa (a<0). Su extremo es un máximo en x = %1", {o.M(xv)}));
+      o.text("Labelconca", o.T("ecuconcavidad2", "* Concavidad (a<0):"));
+      o.text("Labelgraf2", o.T("ecumaximo", "Parábola cónvexa (a<0). Su extremo es un máximo en x = %1", {o.M(xv)}));
       o.visible("Convexa", true);
       o.visible("concava", false);
-      o.text("Labelconcava", o.T("convexa", "convexa"));
+      o.text("Labelconcava", o.T("ecuconvexa", "convexa"));
     }
-    o.text("LabelSimetrica", b != 0 ? o.T("asimetrica", "asimétrica") : o.T("simetrica", "simétrica v."));
-    o.text("Labelsimetrica2", b != 0 ? o.T("no", "No") : o.T("si", "Sí"));
+    o.text("LabelSimetrica", b != 0 ? o.T("ecuasimetrica", "asimétrica") : o.T("ecusimetrica", "simétrica v."));
+    o.text("Labelsimetrica2", b != 0 ? o.T("ecuno", "No") : o.T("ecusi", "Sí"));
     o.text("labelzoom", " y = " + o.textOf("Labelecugrado3") + "  1c=2");
   } else {
-    o.text("Labelx1", o.T("noaplicable", "No aplicable"));
-    o.text("Labelx2", o.T("noaplicable", "No aplicable"));
-    o.text("Labelgraf1", o.T("noesgrado2", "Si coeficiente a = 0  -> No es aplicale 2º grado"));
-    o.text("Labelgraf5", o.T("vease1", "Véase ecuación de 1er grado"));
+    o.text("Labelx1", o.T("ecunoaplicable", "No aplicable"));
+    o.text("Labelx2", o.T("ecunoaplicable", "No aplicable"));
+    o.text("Labelgraf1", o.T("ecunoesgrado2", "Si coeficiente a = 0  -> No es aplicale 2º grado"));
+    o.text("Labelgraf5", o.T("ecuvease1", "Véase ecuación de 1er grado"));
     for (const char* emptied : {"Labelgraf2", "Labelgraf3", "Labelgraf4", "Labelconcava", "Labelecugrado3",
                                 "labelecugrado5", "Labelderivada"})
       o.text(emptied, {});
@@ -216,7 +216,7 @@ Writes quadratic(const SolverContext& context, const Coef& ca, const Coef& cb, c
     o.text("Labelecugrado4", "(x - x1)·(x - x2) = 0");
     o.text("Labelecugrado2", "a·x²  +  b·x  +  c  =  0");
   }
-  o.text("Labelorigen", c != 0 ? o.T("no", "No") : o.T("si", "Sí"));
+  o.text("Labelorigen", c != 0 ? o.T("ecuno", "No") : o.T("ecusi", "Sí"));
   return o.take();
 }
 
@@ -237,7 +237,7 @@ Writes incompleteNoB(const SolverContext& context, const Coef& a, const Coef& c)
   if (t >= 0)
     o.text("Labeli2", "-> x1 = " + base::formatMask(std::sqrt(t), "\"± \"##0.####", context.notation));
   else
-    o.text("Labeli2", o.T("noreal12", "-> x12 = No es número real"));
+    o.text("Labeli2", o.T("ecunoreal12", "-> x12 = No es número real"));
   o.number("Editc21", a.value);
   o.number("Editc22", 0);
   o.number("Editc23", c.value);
@@ -251,21 +251,21 @@ Writes biquadratic(const SolverContext& context, const Coef& ca, const Coef& cb,
                               "Labelbicuax2", "Labelbicuax3", "Labelbicuax4"})
     o.text(cleared, {});
   if (a == 0) {
-    o.text("Labelbicua1", o.T("noaplicable", "No aplicable"));
-    o.text("Labelbicua2", o.T("noaplicable", "No aplicable"));
+    o.text("Labelbicua1", o.T("ecunoaplicable", "No aplicable"));
+    o.text("Labelbicua2", o.T("ecunoaplicable", "No aplicable"));
     return o.take();
   }
   double D = finite(b * b - 4 * a * c);
   if (isZero(D, b * b + std::fabs(4 * a * c))) D = 0;
   if (D < 0) {
-    o.text("Labelbicua1", o.T("noraices", "No tiene raíces reales"));
-    o.text("Labelbicua2", o.T("noraices", "No tiene raíces reales"));
+    o.text("Labelbicua1", o.T("ecunoraices", "No tiene raíces reales"));
+    o.text("Labelbicua2", o.T("ecunoraices", "No tiene raíces reales"));
     return o.take();
   }
   const double t1 = finite((std::sqrt(D) - b) / (2 * a)), t2 = finite((-b - std::sqrt(D)) / (2 * a));
   o.text("Labelbicua1", "t1=" + o.S(t1) + " -> x1,x2 = raiz(" + o.S(t1) + ")  ->");
   o.text("Labelbicua2", "t2=" + o.S(t2) + " -> x3,x4 = raiz(" + o.S(t2) + ")  ->");
-  const std::string noReal = o.T("noreal", "No real");
+  const std::string noReal = o.T("ecunoreal", "No real");
   const auto roots = [&](double t, const char* first, const char* second, const char* n1, const char* n2) {
     if (t >= 0) {
       o.text(first, std::string(n1) + "=" + o.S(std::sqrt(t)));
@@ -337,7 +337,7 @@ Writes system3(const SolverContext& context, const std::array<Coef, 12>& k) {
 
 std::string geometryNotice(const SolverContext& context) {
   Out o(context);
-  return o.T("infor2", "En el módulo \"Geometría\" se calculan las ecuaciones vectorial y paramétricas");
+  return o.T("ecuinfor2", "En el módulo \"Geometría\" se calculan las ecuaciones vectorial y paramétricas");
 }
 
 }  // namespace numira::poly

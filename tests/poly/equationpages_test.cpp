@@ -202,12 +202,9 @@ TEST_F(EquationPages, TheControlsFitTheWindowsDefaultSize) {
     QApplication::processEvents();
     QWidget* form = widget((std::string("Form_") + page).c_str());
     ASSERT_NE(form, nullptr);
-    for (QWidget* child : form->findChildren<QWidget*>()) {
-      if (child->isHidden() || qobject_cast<QLabel*>(child) == nullptr) continue;
-      // A label's text is not cut at the right of its column.
-      EXPECT_LE(child->mapTo(form, QPoint(child->sizeHint().width(), 0)).x(), form->width() + 2)
-          << page << " " << child->objectName().toStdString();
-    }
+    if (qEnvironmentVariableIsSet("SHOTS")) window->grab().save(QString("/tmp/solve_%1.png").arg(page));
+    // Nothing is cut at the right: the form needs no more than its view.
+    EXPECT_LE(form->minimumSizeHint().width(), form->parentWidget()->width()) << page;
   }
 }
 

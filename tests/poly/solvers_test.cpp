@@ -272,8 +272,8 @@ TEST(Systems, ThreeEquationsByCramer) {
 TEST(Texts, TheLanguageFileReplacesTheBuiltInTexts) {
   SolverContext english{};
   english.texts = [](const std::string& key, const std::string& builtIn) {
-    if (key == "dosraices") return std::string("Two roots x1= %1 and x2 = %2");
-    if (key == "sinsolucion") return std::string("no solution");
+    if (key == "ecudosraices") return std::string("Two roots x1= %1 and x2 = %2");
+    if (key == "ecusinsolucion") return std::string("no solution");
     return builtIn;
   };
   expectTexts(quadratic(english, k(1), k(-5), k(6)), {{"Labelgraf1", "Two roots x1= 3 and x2 = 2"}});

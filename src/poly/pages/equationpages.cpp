@@ -71,7 +71,8 @@ NumericEdit* resultField(QWidget* parent, const QString& name, modframe::ModuleW
   e->setReadOnly(true);
   e->setFreeText(QString());
   e->setMinimumWidth(150);
-  e->setToolTip(window.text(QStringLiteral("resultado"),
+  e->setAlignment(Qt::AlignLeft);
+  e->setToolTip(window.text(QStringLiteral("ecuresultado"),
                             QStringLiteral("Resultado: utilice botón secundario para copiar")));
   return e;
 }
@@ -122,7 +123,7 @@ QLabel* shapePicture(QWidget* parent, const QString& name, bool cup) {
 
 // ---- shared ------------------------------------------------------------
 
-EquationPage::EquationPage(QWidget* sheet, modframe::ModuleWindow& window, const QString& panelName)
+EquationPage::EquationPage(QWidget* sheet, modframe::ModuleWindow& window, const QString& panelName, int panelShare)
     : QObject(sheet), window_(window), sheet_(sheet) {
   drawing_ = new DrawingPage(sheet, panelName);
   // The controls on the left in a scroll area, the drawing panel on the right.
@@ -138,8 +139,8 @@ EquationPage::EquationPage(QWidget* sheet, modframe::ModuleWindow& window, const
   form_ = new QWidget(scroll);
   form_->setObjectName(QStringLiteral("Form_") + sheet->objectName());
   scroll->setWidget(form_);
-  row->addWidget(scroll, 3);
-  row->addWidget(panel, 2);
+  row->addWidget(scroll, 5 - panelShare);
+  row->addWidget(panel, panelShare);
   static_cast<QBoxLayout*>(sheet->layout())->addLayout(row, 1);
 }
 
@@ -180,7 +181,7 @@ void EquationPage::show(const Writes& writes) {
 void EquationPage::run(const char* handler, const std::function<void()>& work) {
   widgets::guarded(handler, work, [this] {
     window_.services().message(
-        window_.text(QStringLiteral("desborde"), QStringLiteral("Resultado fuera de rango")).toStdString());
+        window_.text(QStringLiteral("ecudesborde"), QStringLiteral("Resultado fuera de rango")).toStdString());
   });
 }
 
@@ -506,7 +507,7 @@ void QuadraticPage::bicua_aChange() { show(biquadratic(context(), coefOf(bicua_a
 // ---- sistemas ----------------------------------------------------------
 
 SystemsPage::SystemsPage(QWidget* sheet, modframe::ModuleWindow& window)
-    : EquationPage(sheet, window, QStringLiteral("Panel11")) {
+    : EquationPage(sheet, window, QStringLiteral("Panel11"), 1) {
   auto* column = new QVBoxLayout(form_);
   column->setContentsMargins(0, 0, 0, 0);
   QGridLayout* g = nullptr;

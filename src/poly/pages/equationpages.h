@@ -30,7 +30,8 @@ class EquationPage : public QObject {
   Q_OBJECT
 
 public:
-  EquationPage(QWidget* sheet, modframe::ModuleWindow& window, const QString& panelName);
+  // The drawing panel takes panelShare fifths of the page's width.
+  EquationPage(QWidget* sheet, modframe::ModuleWindow& window, const QString& panelName, int panelShare = 2);
 
   // The page's drawing panel (the line and the parabola are drawn there).
   DrawingPage* drawing() const { return drawing_; }
