@@ -195,6 +195,15 @@ TEST_F(EquationPages, AResultBeyondTheNumberRangeIsReportedNotShown) {
 }
 
 TEST_F(EquationPages, TheControlsFitTheWindowsDefaultSize) {
+  // Worked examples, so the result texts have their usual length.
+  type("Editc22", "-5");
+  type("Editc23", "6");
+  type("bicua_a", "1");
+  type("bicua_b", "-5");
+  type("bicua_c", "4");
+  const char* const names[] = {"a21", "b21", "c21", "d21", "a22", "b22", "c22", "d22", "a23", "b23", "c23", "d23"};
+  const char* const values[] = {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"};
+  for (int i = 0; i < 12; ++i) type(names[i], QString::fromLatin1(values[i]));
   window->resize(810, 600);
   window->show();
   for (const char* page : kPages) {
@@ -227,6 +236,28 @@ TEST(EquationLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {
       if (!file.contains(key.section(u'/', 0, 0), key.section(u'/', 1))) missing << key;
     EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
   }
+}
+
+TEST(EquationLanguage, AnEnglishWindowWritesItsStepsInEnglish) {
+  ASSERT_TRUE(kQt);
+  const QString langs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  QFile::copy(langs + "engl_mod.lng", folder + "langs/engl_mod.lng");
+  QFile ini(folder + "Numira.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Inicio]\nidioma=engl\n");
+  ini.close();
+  numira::testing::FakeServices services;
+  NoPrinter printer;
+  ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
+  window.showPage(QStringLiteral("recta"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_Pendiente"))->text(), "Slope (m):");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Labelecu5"))->text(),
+            "Affine function: a line not through the origin");
+  window.showPage(QStringLiteral("sistemas"));
+  EXPECT_EQ(window.findChild<NumericEdit*>(QStringLiteral("Labelx"))->text(), "x = no solution");
 }
 
 }  // namespace
