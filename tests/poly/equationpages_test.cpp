@@ -4,6 +4,7 @@
 // of the pages has its key in every language file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -99,6 +100,12 @@ TEST_F(EquationPages, FirstDegreeFollowsItsCoefficientsAndTheSlope) {
   EXPECT_EQ(subea->position(), 5);
   EXPECT_EQ(edit("Pendiente")->value(), 0.5);
   EXPECT_EQ(label("labelecu4"), "x = 8");
+  // The precision selector's mask writes the results: 4 decimals.
+  type("Edita", "3");
+  type("Editb", "1");
+  EXPECT_EQ(label("labelecu4"), "x = -0.33");
+  window->findChild<QComboBox*>(QStringLiteral("deci1"))->setCurrentText(QStringLiteral("4"));
+  EXPECT_EQ(label("labelecu4"), "x = -0.3333");
 }
 
 TEST_F(EquationPages, TheImplicitFormGivesSlopeAndIntercept) {
@@ -211,7 +218,6 @@ TEST_F(EquationPages, TheControlsFitTheWindowsDefaultSize) {
     QApplication::processEvents();
     QWidget* form = widget((std::string("Form_") + page).c_str());
     ASSERT_NE(form, nullptr);
-    if (qEnvironmentVariableIsSet("SHOTS")) window->grab().save(QString("/tmp/solve_%1.png").arg(page));
     // Nothing is cut at the right: the form needs no more than its view.
     EXPECT_LE(form->minimumSizeHint().width(), form->parentWidget()->width()) << page;
   }

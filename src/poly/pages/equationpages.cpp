@@ -1,6 +1,7 @@
 #include "poly/pages/equationpages.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -144,6 +145,14 @@ EquationPage::EquationPage(QWidget* sheet, modframe::ModuleWindow& window, const
   static_cast<QBoxLayout*>(sheet->layout())->addLayout(row, 1);
 }
 
+void EquationPage::followPrecision() {
+  // The frame's selector sets the mask first (it was connected first); the
+  // results then follow, although the coefficient fields may look the same.
+  if (auto* deci1 = window_.findChild<QComboBox*>(QStringLiteral("deci1")))
+    connect(deci1, &QComboBox::currentTextChanged, this,
+            [this] { run("deci1Change", [this] { precisionChanged(); }); });
+}
+
 SolverContext EquationPage::context() const {
   SolverContext c;
   c.mask = window_.displayMask().toStdString();
@@ -280,6 +289,7 @@ LinePage::LinePage(QWidget* sheet, modframe::ModuleWindow& window)
   connect(reset, &QToolButton::clicked, this, [this] { run("resetClick", [this] { resetClick(); }); });
   connect(infor, &QToolButton::clicked, this, [this] { run("Infor2Click", [this] { Infor2Click(); }); });
   explicitaClick();
+  followPrecision();
   run("calcular1Click", [this] { calcular1Click(); });
 }
 
@@ -470,6 +480,7 @@ QuadraticPage::QuadraticPage(QWidget* sheet, modframe::ModuleWindow& window)
     connect(e, &NumericEdit::changed, this, [this] { run("Editi4Change", [this] { Editi4Change(); }); });
   for (NumericEdit* e : {bicua_a_, bicua_b_, bicua_c_})
     connect(e, &NumericEdit::changed, this, [this] { run("bicua_aChange", [this] { bicua_aChange(); }); });
+  followPrecision();
   run("calcugrado2Click", [this] { calcugrado2Click(); });
   run("bicua_aChange", [this] { bicua_aChange(); });
 }
@@ -500,6 +511,19 @@ void QuadraticPage::Editi4Change() {
   if (writes.empty()) return;
   show(writes);
   calcugrado2Click();
+}
+
+void QuadraticPage::precisionChanged() {
+  calcugrado2Click();
+  bicua_aChange();
+  // The incomplete equations' roots only: their copy into the complete
+  // equation belongs to a change of their own coefficients.
+  Writes roots;
+  for (Writes writes : {incompleteNoC(context(), coefOf(editia1_), coefOf(Editib1_)),
+                        incompleteNoB(context(), coefOf(Editi4_), coefOf(Editi5_))})
+    for (Write& w : writes)
+      if (w.kind == Write::Kind::Text) roots.push_back(std::move(w));
+  show(roots);
 }
 
 void QuadraticPage::bicua_aChange() { show(biquadratic(context(), coefOf(bicua_a_), coefOf(bicua_b_), coefOf(bicua_c_))); }
@@ -555,6 +579,7 @@ SystemsPage::SystemsPage(QWidget* sheet, modframe::ModuleWindow& window)
     connect(e, &NumericEdit::changed, this, [this] { run("a1Change", [this] { a1Change(); }); });
   for (NumericEdit* e : three_)
     connect(e, &NumericEdit::changed, this, [this] { run("a21Change", [this] { a21Change(); }); });
+  followPrecision();
   run("a1Change", [this] { a1Change(); });
   run("a21Change", [this] { a21Change(); });
 }

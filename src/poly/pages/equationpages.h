@@ -37,6 +37,11 @@ public:
   DrawingPage* drawing() const { return drawing_; }
 
 protected:
+  // Writes the page's results again, in the mask the precision selector
+  // has just chosen.
+  virtual void precisionChanged() = 0;
+  // Called by each page once its controls exist.
+  void followPrecision();
   SolverContext context() const;
   // Shows the writes on the controls of the page. Input fields are written
   // without reporting a change: the handler runs whatever follows itself.
@@ -67,6 +72,7 @@ public:
   void Infor2Click();
 
 private:
+  void precisionChanged() override { calcular1Click(); }
   void drawLine();
 
   widgets::NumericEdit *Edita_, *Editb_, *Pendiente_, *Desfase_, *ar_, *br_, *cr_;
@@ -90,6 +96,7 @@ public:
   void bicua_aChange();
 
 private:
+  void precisionChanged() override;
   void drawParabola(bool empty);
 
   widgets::NumericEdit *Editc21_, *Editc22_, *Editc23_, *editia1_, *Editib1_, *Editi4_, *Editi5_;
@@ -109,6 +116,11 @@ public:
   void a21Change();
 
 private:
+  void precisionChanged() override {
+    a1Change();
+    a21Change();
+  }
+
   widgets::NumericEdit* two_[6];
   widgets::NumericEdit* three_[12];
 };
