@@ -243,7 +243,7 @@ TEST(PolynomialPagesLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile)
   }
   const QStringList keys = numira::testing::requiredModuleKeys(Module::Polinomio, pages);
   ASSERT_GT(keys.size(), 20);
-  for (const char* code : {"espa", "cata", "gale", "vasc", "engl", "fran", "port", "ital", "germ"}) {
+  for (const char* code : {"espa", "cata", "vale", "gale", "vasc", "engl", "fran", "port", "ital", "germ"}) {
     const numira::base::IniFile file = numira::base::readLanguageFile(kLangs + code + "_mod.lng");
     QStringList missing;
     for (const QString& key : keys) {
@@ -251,6 +251,33 @@ TEST(PolynomialPagesLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile)
     }
     EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
   }
+}
+
+TEST(PolynomialPagesLanguage, AWindowInEnglishWritesItsTextsInEnglish) {
+  ASSERT_TRUE(kQt);
+  numira::base::Notation::setCurrent(numira::base::Notation::american());
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  for (const QString& name : QDir(kLangs).entryList({"*_mod.lng"})) QFile::copy(kLangs + name, folder + "langs/" + name);
+  QFile ini(folder + "Numira.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Inicio]\nidioma=engl\n");
+  ini.close();
+  numira::testing::FakeServices services;
+  NoPrinter printer;
+  ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
+  ASSERT_NE(window.showPage(QStringLiteral("TabSheet7")), nullptr);
+  EXPECT_EQ(window.findChild<QToolButton*>("Factor")->text(), "Find factor x");
+  EXPECT_EQ(window.findChild<QLabel*>("labelpoli")->text(), "Expression of the derivative of P(x):");
+  auto* a = window.findChild<NumericEdit*>("Editc1");
+  a->setValue(1);
+  window.findChild<NumericEdit*>("Editc3")->setValue(-1);
+  QTest::mouseClick(window.findChild<QToolButton*>("Factor"), Qt::LeftButton);
+  ASSERT_EQ(services.messages.size(), 3u);
+  EXPECT_EQ(services.messages.back(), "Root found at x= 1");
+  EXPECT_EQ(window.findChild<QLabel*>("Labelfactor")->text(), "x = 1 -> P(1) =0 IS a factor or root");
+  numira::base::Notation::setCurrent(numira::base::Notation::european());
 }
 
 }  // namespace

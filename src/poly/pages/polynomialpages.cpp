@@ -44,18 +44,18 @@ QToolButton* button(QWidget* parent, const QString& name, const QString& caption
 PolyWords wordsOf(const modframe::ModuleWindow& w) {
   PolyWords p;
   const auto tr = [&w](const char* key, std::string& text) { text = s(w.text(QString::fromLatin1(key), q(text))); };
-  tr("coeficientes", p.coefficients);
-  tr("raizentera", p.rootFound);
-  tr("raizaprox", p.rootApprox);
-  tr("sifactor", p.isFactor);
-  tr("nofactor", p.notFactor);
-  tr("valorpol", p.valueAt);
-  tr("seanula", p.vanishes);
-  tr("exprpol", p.polyExpression);
-  tr("valorpolx", p.polyValue);
-  tr("exprderiv", p.derivExpression);
-  tr("valorderiv", p.derivValue);
-  tr("calcularp", p.calculateAt);
+  tr("poli_coeficientes", p.coefficients);
+  tr("poli_raizentera", p.rootFound);
+  tr("poli_raizaprox", p.rootApprox);
+  tr("poli_sifactor", p.isFactor);
+  tr("poli_nofactor", p.notFactor);
+  tr("poli_valorpol", p.valueAt);
+  tr("poli_seanula", p.vanishes);
+  tr("poli_exprpol", p.polyExpression);
+  tr("poli_valorpolx", p.polyValue);
+  tr("poli_exprderiv", p.derivExpression);
+  tr("poli_valorderiv", p.derivValue);
+  tr("poli_calcularp", p.calculateAt);
   return p;
 }
 
@@ -175,11 +175,11 @@ QWidget* RuffiniPage::buildCubic(QWidget* parent) {
   auto* h = new QHBoxLayout(results);
   h->setContentsMargins(0, 0, 0, 0);
   QGridLayout* dg = nullptr;
-  QGroupBox* deriv = parts::group(results, QStringLiteral("Derivada"), QStringLiteral("Derivada"), &dg);
+  QGroupBox* deriv = parts::group(results, QStringLiteral("GroupDerivada"), QStringLiteral("Derivada"), &dg);
   derivasol_ = parts::pageLabel(deriv, QStringLiteral("derivasol"));
   dg->addWidget(parts::flowing(derivasol_), 0, 0);
   QGridLayout* ig = nullptr;
-  QGroupBox* integral = parts::group(results, QStringLiteral("Integral"), QStringLiteral("Integral"), &ig);
+  QGroupBox* integral = parts::group(results, QStringLiteral("GroupIntegral"), QStringLiteral("Integral"), &ig);
   IntegraSol_ = parts::pageLabel(integral, QStringLiteral("IntegraSol"));
   ig->addWidget(parts::flowing(IntegraSol_), 0, 0);
   h->addWidget(deriv, 1);
@@ -195,7 +195,7 @@ QWidget* RuffiniPage::buildRuffini(QWidget* parent) {
   g->addWidget(parts::label(box, QStringLiteral("LabelEditruffini"), 7, QStringLiteral("Valor de a:")), 0, 0, 1, 2);
   Editruffini_ = parts::steppedInput(box, QStringLiteral("Editruffini"), -32000, 32000, 0);
   Editruffini_->setDecimals(3);
-  Editruffini_->setToolTip(q(s(window_.text(QStringLiteral("hintruffini"), QStringLiteral("Introduzca el valor de a")))));
+  Editruffini_->setToolTip(q(s(window_.text(QStringLiteral("poli_hintruffini"), QStringLiteral("Introduzca el valor de a")))));
   g->addWidget(Editruffini_->parentWidget(), 0, 2, 1, 2);
   LabelRufi_ = parts::pageLabel(box, QStringLiteral("LabelRufi"), QString::fromUtf8("(x±a)"));
   g->addWidget(parts::flowing(LabelRufi_, false), 0, 4);
@@ -305,8 +305,8 @@ void RuffiniPage::shownFirst() {
   if (hinted_) return;
   hinted_ = true;
   const QString shared = Editc3_->toolTip();
-  const QString coefA = window_.text(QStringLiteral("coefa"), QStringLiteral("Coef. A"));
-  const QString coefB = window_.text(QStringLiteral("coefb"), QStringLiteral("Coef. B"));
+  const QString coefA = window_.text(QStringLiteral("poli_coefa"), QStringLiteral("Coef. A"));
+  const QString coefB = window_.text(QStringLiteral("poli_coefb"), QStringLiteral("Coef. B"));
   Editc1_->setToolTip(shared + u' ' + coefA);
   Editc2_->setToolTip(shared + u' ' + coefB);
   Editx_->setToolTip(shared + QStringLiteral(" x"));
@@ -392,10 +392,10 @@ struct PowerName {
   const char* name;
 };
 const PowerName kPowers[] = {
-    {"potencia2", "2 (cuadrado)"}, {"potencia3", "3 (cubo)"},       {"potencia4", "4 (cuarta)"},
-    {"potencia5", "5 (quinta)"},   {"potencia6", "6 (sexta)"},      {"potencia7", "7 (séptima)"},
-    {"potencia8", "8 (octava)"},   {"potencia9", "9 (novena)"},     {"potencia10", "10 (decima)"},
-    {"potencia11", "11 (undécima)"}, {"potencia12", "12 (duodécima)"},
+    {"poli_potencia2", "2 (cuadrado)"}, {"poli_potencia3", "3 (cubo)"},       {"poli_potencia4", "4 (cuarta)"},
+    {"poli_potencia5", "5 (quinta)"},   {"poli_potencia6", "6 (sexta)"},      {"poli_potencia7", "7 (séptima)"},
+    {"poli_potencia8", "8 (octava)"},   {"poli_potencia9", "9 (novena)"},     {"poli_potencia10", "10 (decima)"},
+    {"poli_potencia11", "11 (undécima)"}, {"poli_potencia12", "12 (duodécima)"},
 };
 
 QLabel* resultRow(QGridLayout* g, int row, const QString& captionName, int tag, const QString& caption,
@@ -422,12 +422,12 @@ BinomialPage::BinomialPage(QWidget* sheet, modframe::ModuleWindow& window) : QOb
   g->addWidget(parts::label(notable, QStringLiteral("LabelEditcuad1"), 21, QStringLiteral("a =")), 1, 0);
   Editcuad1_ = parts::steppedInput(notable, QStringLiteral("Editcuad1"), -32000, 32000, 2);
   Editcuad1_->setDecimals(3);
-  Editcuad1_->setToolTip(window.text(QStringLiteral("hintcuad1"), QStringLiteral("Introduzca el valor de a")));
+  Editcuad1_->setToolTip(window.text(QStringLiteral("poli_hintcuad1"), QStringLiteral("Introduzca el valor de a")));
   g->addWidget(Editcuad1_->parentWidget(), 1, 1);
   g->addWidget(parts::label(notable, QStringLiteral("LabelEditcuad2"), 22, QStringLiteral("b =")), 1, 2);
   Editcuad2_ = parts::steppedInput(notable, QStringLiteral("Editcuad2"), -32000, 32000, 2);
   Editcuad2_->setDecimals(3);
-  Editcuad2_->setToolTip(window.text(QStringLiteral("hintcuad2"), QStringLiteral("Introduzca el valor de b")));
+  Editcuad2_->setToolTip(window.text(QStringLiteral("poli_hintcuad2"), QStringLiteral("Introduzca el valor de b")));
   g->addWidget(Editcuad2_->parentWidget(), 1, 3);
   Labelcuadrado_ = resultRow(g, 2, QStringLiteral("LabelCuadradoTitulo"), 23,
                              QStringLiteral("1. Cuadrado de un binomio:"), QStringLiteral("Labelcuadrado"));
@@ -444,7 +444,7 @@ BinomialPage::BinomialPage(QWidget* sheet, modframe::ModuleWindow& window) : QOb
                                   QStringLiteral("Potencia de binomios de grado superior:"), &g);
   g->addWidget(parts::label(power, QStringLiteral("LabelGrado"), 27, QStringLiteral("Grado (m):")), 0, 0);
   grado_ = parts::steppedInput(power, QStringLiteral("grado"), 1, kMaxDegree, 2);
-  grado_->setToolTip(window.text(QStringLiteral("hintgrado"), QStringLiteral("Grado del binomio (max. 12)")));
+  grado_->setToolTip(window.text(QStringLiteral("poli_hintgrado"), QStringLiteral("Grado del binomio (max. 12)")));
   g->addWidget(grado_->parentWidget(), 0, 1);
   coef2_ = parts::pageLabel(power, QStringLiteral("coef2"));
   g->addWidget(coef2_, 1, 0, 1, 4);
@@ -477,8 +477,8 @@ BinomialPage::BinomialPage(QWidget* sheet, modframe::ModuleWindow& window) : QOb
   tartaglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tartaglia_->verticalHeader()->hide();
   tartaglia_->verticalHeader()->setDefaultSectionSize(tartaglia_->fontMetrics().height() + 4);
-  tartaglia_->setHorizontalHeaderLabels({window.text(QStringLiteral("potencia"), QStringLiteral("Potencia")),
-                                         window.text(QStringLiteral("coeficientestabla"), QStringLiteral("Coeficientes"))});
+  tartaglia_->setHorizontalHeaderLabels({window.text(QStringLiteral("poli_potencia"), QStringLiteral("Potencia")),
+                                         window.text(QStringLiteral("poli_coeficientestabla"), QStringLiteral("Coeficientes"))});
   for (int row = 0; row < static_cast<int>(std::size(kPowers)); ++row) {
     tartaglia_->setItem(row, 0, new QTableWidgetItem(window.text(QString::fromLatin1(kPowers[row].key),
                                                                  QString::fromUtf8(kPowers[row].name))));
