@@ -23,6 +23,7 @@
 #include "support/captionfit.h"
 #include "support/fakeservices.h"
 #include "support/modulekeys.h"
+#include "support/screenreader.h"
 #include "widgets/numericedit.h"
 #include "widgets/updown.h"
 
@@ -207,7 +208,7 @@ TEST_F(PolynomialPages, TheFieldsNameWhatTheyTakeInTheirHints) {
   EXPECT_EQ(find<NumericEdit>("Editruffini")->toolTip(), shared + " a");
 }
 
-TEST_F(PolynomialPages, NoCaptionIsCutAtTheDefaultSize) {
+TEST_F(PolynomialPages, AtTheDefaultSizeNoCaptionIsCutAndEveryControlHasAName) {
   window->show();
   for (const char* page : {"TabSheet7", "TabSheet8"}) {
     SCOPED_TRACE(page);
@@ -223,6 +224,8 @@ TEST_F(PolynomialPages, NoCaptionIsCutAtTheDefaultSize) {
     }
     QTest::qWait(20);
     EXPECT_EQ(window->size(), QSize(810, 600));
+    const numira::testing::ScreenReaderWalk walk = numira::testing::walkForScreenReader(window.get());
+    EXPECT_TRUE(walk.unnamed.isEmpty()) << walk.unnamed.join(u", ").toStdString();
     EXPECT_TRUE(numira::testing::cutCaptions(window.get()).isEmpty())
         << numira::testing::cutCaptions(window.get()).join("; ").toStdString();
     if (qEnvironmentVariableIsSet("NUMIRA_POLY_SHOTS"))

@@ -19,6 +19,7 @@
 #include "modframe/pagestyle.h"
 #include "poly/pages/drawingpage.h"
 #include "poly/pages/polyparts.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/guard.h"
 #include "widgets/numericedit.h"
 #include "widgets/updown.h"
@@ -239,6 +240,7 @@ QWidget* RuffiniPage::buildGrid(QWidget* parent) {
   poligrid_ = new QTableWidget(2, kGridColumns, box);
   poligrid_->setObjectName(QStringLiteral("poligrid"));
   poligrid_->setProperty("tag", 0);
+  poligrid_->setToolTip(QString::fromUtf8("Coeficientes del polinomio, de x^12 al término independiente"));
   poligrid_->horizontalHeader()->hide();
   poligrid_->verticalHeader()->hide();
   poligrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -304,6 +306,7 @@ Cubic RuffiniPage::cubic() const {
 void RuffiniPage::shownFirst() {
   if (hinted_) return;
   hinted_ = true;
+  parts::rehintArrows(sheet_);
   const QString shared = Editc3_->toolTip();
   const QString coefA = window_.text(QStringLiteral("poli_coefa"), QStringLiteral("Coef. A"));
   const QString coefB = window_.text(QStringLiteral("poli_coefb"), QStringLiteral("Coef. B"));
@@ -453,6 +456,7 @@ BinomialPage::BinomialPage(QWidget* sheet, modframe::ModuleWindow& window) : QOb
   coef_->setObjectName(QStringLiteral("coef"));
   coef_->setProperty("tag", 0);
   coef_->setReadOnly(true);
+  coef_->setToolTip(QStringLiteral("Desarrollo de (a+b)^m"));
   coef_->setWordWrapMode(QTextOption::WrapAnywhere);
   coef_->setFixedHeight(7 * coef_->fontMetrics().height() + 10);
   coef_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -474,6 +478,7 @@ BinomialPage::BinomialPage(QWidget* sheet, modframe::ModuleWindow& window) : QOb
   tartaglia_ = new QTableWidget(static_cast<int>(std::size(kPowers)), 2, panel);
   tartaglia_->setObjectName(QStringLiteral("tartaglia"));
   tartaglia_->setProperty("tag", 0);
+  tartaglia_->setToolTip(QString::fromUtf8("Triángulo de Tartaglia: coeficientes de cada potencia"));
   tartaglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tartaglia_->verticalHeader()->hide();
   tartaglia_->verticalHeader()->setDefaultSectionSize(tartaglia_->fontMetrics().height() + 4);
@@ -497,8 +502,14 @@ BinomialPage::BinomialPage(QWidget* sheet, modframe::ModuleWindow& window) : QOb
             [this] { widgets::guarded("Editcuad1Change", [this] { Editcuad1Change(); }); });
   connect(grado_, &widgets::NumericEdit::changed, this,
           [this] { widgets::guarded("gradoChange", [this] { gradoChange(); }); });
-  connect(&window_, &modframe::ModuleWindow::pageShown, this, [this](const QString& page) {
+  connect(&window_, &modframe::ModuleWindow::pageShown, this, [this, sheet](const QString& page) {
     if (page == QLatin1String("TabSheet1")) widgets::guarded("Editcuad1Change", [this] { Editcuad1Change(); });
+    // Sent right after the page was built and translated.
+    if (page == QLatin1String("TabSheet8") && !rehinted_) {
+      rehinted_ = true;
+      parts::rehintArrows(sheet);
+      widgets::nameForScreenReaders(sheet);
+    }
   });
   Editcuad1Change();
   gradoChange();
