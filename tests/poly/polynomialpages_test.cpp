@@ -3,6 +3,7 @@
 // their captions in every language file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -149,6 +150,25 @@ TEST_F(PolynomialPages, FactorSearchesARoot) {
       EXPECT_EQ(text("Labelfactor"), QString::fromUtf8("x = %1 -> P(%1) =0 SI es factor o raíz").arg(c.editx));
     }
   }
+}
+
+TEST_F(PolynomialPages, ThePrecisionSelectorSetsTheMaskAndTheZeroTest) {
+  ASSERT_NE(window->showPage(QStringLiteral("TabSheet7")), nullptr);
+  auto* deci1 = find<QComboBox>("deci1");
+  deci1->setCurrentIndex(deci1->findText(QStringLiteral("2")));
+  cubic(1, 0, 0, -2);
+  click("Factor");
+  // Two decimals on the field would make the root 1.26 anyway; it keeps three.
+  EXPECT_EQ(find<NumericEdit>("Editx")->text(), "1.26");
+  EXPECT_EQ(text("Labelfactor"), QString::fromUtf8("x = 1.26 -> P(1.26) =0 SI es factor o raíz"));
+  deci1->setCurrentIndex(deci1->findText(QStringLiteral("4")));
+  services.messages.clear();
+  click("Factor");
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Encontrada una raíz aproximadamente en x= 1.2599"});
+  EXPECT_EQ(text("Labelfactor"), QString::fromUtf8("x = 1.26 -> P(1.26) <>0 NO es factor o raíz"));
+  EXPECT_EQ(text("IntegraSol"), QString::fromUtf8("0.25x^4  -2x+ C"));
+  type("Editc2", QStringLiteral("1"));
+  EXPECT_EQ(text("IntegraSol"), QString::fromUtf8("0.25x^4 +0.3333x³ -2x+ C"));
 }
 
 TEST_F(PolynomialPages, TheDegreeTwelveGrid) {

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/notation.h"
@@ -325,6 +326,8 @@ void RuffiniPage::calcupolyClick(Sender sender) {
     // No sign change and no whole root: the search ends silently.
     if (!found.x) return;
     const QSignalBlocker quiet(Editx_);
+    // The root comes with up to three decimals, whatever the precision.
+    Editx_->setDecimals(std::max(Editx_->decimals(), 3));
     Editx_->setValue(*found.x);
   }
   const int decimals = window_.precisionDecimals();
@@ -342,6 +345,7 @@ void RuffiniPage::calcupolyClick(Sender sender) {
   derivasol_->setText(q(t.derivasol));
   IntegraSol_->setText(q(t.IntegraSol));
   // The next division is by (x - x): its remainder is P(x).
+  Editruffini_->setDecimals(std::max(Editruffini_->decimals(), Editx_->decimals()));
   Editruffini_->setValue(-parts::typedValue(Editx_) + 0.0);
   // The coefficients as typed go to the powers 3 … 0 of the grid.
   const QLineEdit* typed[] = {Editc1_, Editc2_, Editc3_, editc4_};
