@@ -58,9 +58,10 @@ TEST(PolyRoots, WholeRootsAreTheDivisorsThatVanish) {
       {"constant", cubic(0, 0, 0, 7), {}},
       {"root at the end of the range", cubic(0, 0, 1, -1000000), {1000000}},
       {"root past the range", cubic(0, 0, 1, -1000001), {}},
-      // 1024·(2^18)^3 is 2^64: a 64-bit evaluation would wrap to 0 and
-      // report 262144 as a root of 1024x^3 + 1.
-      {"no wrap past 64 bits", cubic(1024, 0, 0, 1), {}},
+      // At x = 2^18 both terms are 2^64: a 64-bit evaluation wraps to 0 and
+      // takes 262144 for a root; the exact value is 2^65. At -2^18 they cancel.
+      {"no wrap past 64 bits", cubic(1024, 268435456, 0, 0), {-262144, 0}},
+      {"1024x^3", cubic(1024, 0, 0, 0), {0}},
       {"large coefficients", cubic(32000, -32000, 32000, -32000), {1}},
   };
   for (const Case& c : cases) {
