@@ -25,11 +25,14 @@ std::vector<ControlTexts> textsOf(const std::vector<Control>& controls) {
   return texts;
 }
 
-// Writes back only the texts the rules changed.
-void writeBack(const std::vector<Control>& controls, const std::vector<ControlTexts>& texts) {
+// Writes back only the texts the rules changed from what was read. A text
+// that changed meanwhile through another control (an up-down hands its hint
+// to its arrows) is not put back to what was read.
+void writeBack(const std::vector<Control>& controls, const std::vector<ControlTexts>& read,
+               const std::vector<ControlTexts>& texts) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (texts[i].caption != widgets::captionOf(controls[i])) widgets::setCaption(controls[i], texts[i].caption);
-    if (texts[i].hint != widgets::hintOf(controls[i])) widgets::setHint(controls[i], texts[i].hint);
+    if (texts[i].caption != read[i].caption) widgets::setCaption(controls[i], texts[i].caption);
+    if (texts[i].hint != read[i].hint) widgets::setHint(controls[i], texts[i].hint);
   }
 }
 
@@ -64,9 +67,10 @@ int pageControlOf(const ModuleInfo& info, QWidget* page) {
 
 void applyFirstHintPass(QWidget* window) {
   const std::vector<Control> controls = controlsOf(window);
-  std::vector<ControlTexts> texts = textsOf(controls);
+  const std::vector<ControlTexts> read = textsOf(controls);
+  std::vector<ControlTexts> texts = read;
   firstHintPass(texts);
-  writeBack(controls, texts);
+  writeBack(controls, read, texts);
 }
 
 void applyTranslationPass(QWidget* window, Module module, const base::IniFile& file) {
@@ -76,9 +80,10 @@ void applyTranslationPass(QWidget* window, Module module, const base::IniFile& f
         box && c.kind == ControlKind::CollapsibleGroupBox)
       attachFoldHandlers(box);
   }
-  std::vector<ControlTexts> texts = textsOf(controls);
+  const std::vector<ControlTexts> read = textsOf(controls);
+  std::vector<ControlTexts> texts = read;
   translationPass(module, file, texts);
-  writeBack(controls, texts);
+  writeBack(controls, read, texts);
 }
 
 void applyNamePass(QWidget* window, Module module, const base::IniFile& file) {

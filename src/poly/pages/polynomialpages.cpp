@@ -307,7 +307,6 @@ Cubic RuffiniPage::cubic() const {
 void RuffiniPage::shownFirst() {
   if (hinted_) return;
   hinted_ = true;
-  parts::rehintArrows(sheet_);
   const QString shared = Editc3_->toolTip();
   const QString coefA = window_.text(QStringLiteral("poli_coefa"), QStringLiteral("Coef. A"));
   const QString coefB = window_.text(QStringLiteral("poli_coefb"), QStringLiteral("Coef. B"));
@@ -506,14 +505,8 @@ BinomialPage::BinomialPage(QWidget* sheet, modframe::ModuleWindow& window) : QOb
             [this] { widgets::guarded("Editcuad1Change", [this] { Editcuad1Change(); }); });
   connect(grado_, &widgets::NumericEdit::changed, this,
           [this] { widgets::guarded("gradoChange", [this] { gradoChange(); }); });
-  connect(&window_, &modframe::ModuleWindow::pageShown, this, [this, sheet](const QString& page) {
+  connect(&window_, &modframe::ModuleWindow::pageShown, this, [this](const QString& page) {
     if (page == QLatin1String("TabSheet1")) widgets::guarded("Editcuad1Change", [this] { Editcuad1Change(); });
-    // Sent right after the page was built and translated.
-    if (page == QLatin1String("TabSheet8") && !rehinted_) {
-      rehinted_ = true;
-      parts::rehintArrows(sheet);
-      widgets::nameForScreenReaders(sheet);
-    }
   });
   Editcuad1Change();
   gradoChange();

@@ -87,7 +87,6 @@ public:
 
 private:
   modframe::ModuleWindow& window_;
-  bool rehinted_ = false;
   widgets::NumericEdit *Editcuad1_ = nullptr, *Editcuad2_ = nullptr, *grado_ = nullptr;
   QLabel *Labelcuadrado_ = nullptr, *Labelconju1_ = nullptr, *labelcubo_ = nullptr, *Labelcomun_ = nullptr;
   QPlainTextEdit* coef_ = nullptr;

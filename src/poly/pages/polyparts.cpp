@@ -83,10 +83,6 @@ widgets::NumericEdit* steppedInput(QWidget* parent, const QString& name, int min
   return edit;
 }
 
-void rehintArrows(QWidget* root) {
-  for (widgets::UpDown* arrows : root->findChildren<widgets::UpDown*>()) arrows->setToolTip(arrows->toolTip());
-}
-
 double typedValue(const widgets::NumericEdit* edit) {
   if (edit == nullptr || edit->holdsFreeText()) return 0;
   const char decimal = base::Notation::current().decimal;

@@ -34,12 +34,6 @@ QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGr
 widgets::NumericEdit* steppedInput(QWidget* parent, const QString& name, int minimum, int maximum, double start,
                                    widgets::UpDown** arrowsOut = nullptr);
 
-// Hands each up-down's hint to its arrows again. The frame's translation
-// pass writes the hints of all controls it walked, the arrows' own (empty)
-// ones after their up-down's, so once a page is translated its arrows would
-// have no hint and no name for a screen reader.
-void rehintArrows(QWidget* root);
-
 // The number a field's text stands for, 0 for a text that is not one: how
 // the handlers read a field "as typed".
 double typedValue(const widgets::NumericEdit* edit);
