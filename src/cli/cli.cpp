@@ -20,6 +20,9 @@
 #include "cli/keyscommand.h"
 #include "cli/options.h"
 #include "financecommand.h"
+#include "complexcommand.h"
+#include "fraccommand.h"
+#include "matrixcommand.h"
 #include "polycommand.h"
 #include "solvecommand.h"
 #include "statscli.h"
@@ -232,7 +235,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     out << kUsage << "\nDate commands:\n" << kDateUsage << "\nTimers:\n" << kTimeUsage << "\nNumber bases:\n" << kBaseUsage
         << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage << kStatsFreqUsage
         << kStatsGroupedUsage << kStatsRegressUsage << "\nFinance, progressions, normal distribution:\n" << kFinanceUsage
-        << "\nPolynomials and equations:\n" << kPolyUsage << kSolveUsage;
+        << "\nPolynomials and equations:\n" << kPolyUsage << kSolveUsage << kFracUsage
+        << kMatrixUsage << kComplexUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -247,6 +251,9 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "normal") return normalCommand(args, out, err);
   if (command == "poly") return polyCommand(args, out, err);
   if (command == "solve") return solveCommand(args, out, err);
+  if (command == "frac") return fracCommand(args, out, err);
+  if (command == "matrix") return matrixCommand(args, out, err);
+  if (command == "complex") return complexCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
   if (command == "si") return siCommand(args, out, err);

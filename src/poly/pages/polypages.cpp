@@ -1,6 +1,9 @@
 #include "polypages.h"
 
+#include "poly/pages/complexpage.h"
 #include "poly/pages/drawingpage.h"
+#include "poly/pages/fractionpages.h"
+#include "poly/pages/matrixpages.h"
 #include "poly/pages/equationpages.h"
 #include "poly/pages/polynomialpages.h"
 
@@ -15,8 +18,7 @@ struct DrawingPageDef {
   const char* panel;
 };
 const DrawingPageDef kDrawingPages[] = {
-    {"TabSheet3", "Panel2"}, {"TabSheet6", "Panel3"},  {"TabSheet4", "Panel4"},   {"TabSheet11", "Panel5"},
-    {"TabSheet13", "Panel6"}, {"funciones", "Panel12"},
+    {"funciones", "Panel12"},
 };
 
 }  // namespace
@@ -29,6 +31,9 @@ modframe::PageFactory pageFactory() {
               [panel](QWidget* sheet, modframe::ModuleWindow&) { new DrawingPage(sheet, panel); });
   }
   addPolynomialPages(pages);
+  addFractionPages(pages);
+  addMatrixPages(pages);
+  addComplexPage(pages);
   addEquationPages(pages);
   return pages;
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// complex numbers of polinomio, without widgets.
+namespace numira::poly {}

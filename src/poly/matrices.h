@@ -1,0 +1,4 @@
+#pragma once
+
+// matrices and determinants of polinomio, without widgets.
+namespace numira::poly {}
