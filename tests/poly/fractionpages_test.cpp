@@ -209,6 +209,20 @@ TEST_F(FractionPages, AtTheDefaultSizeNoCaptionIsCutAndEveryControlHasAName) {
   for (const char* page : kPages) {
     SCOPED_TRACE(page);
     ASSERT_NE(window->showPage(QString::fromLatin1(page)), nullptr);
+    // The longest texts the pages write.
+    if (QString::fromLatin1(page) == "TabSheet3") {
+      find<QRadioButton>("RadioButton3")->click();
+      type("Deno1", "-32000");
+      type("comun1", "360");
+      type("comun2", "84");
+      type("Nume5", "-1234567");
+      click("primos");
+    } else {
+      type("numedec", "-1234,5678901234");
+      type("Mixto3", "142857");
+      click("Afraccion");
+      click("AfraccionMixto");
+    }
     QTest::qWait(20);
     const numira::testing::ScreenReaderWalk walk = numira::testing::walkForScreenReader(window.get());
     EXPECT_TRUE(walk.unnamed.isEmpty()) << walk.unnamed.join(u", ").toStdString();

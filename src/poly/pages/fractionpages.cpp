@@ -37,8 +37,8 @@ NumericEdit* field(QWidget* parent, const QString& name, double start, const QSt
   e->setDisplayFormat(widgets::DisplayFormat::Plain);
   e->setDecimals(10);
   e->setValue(start);
-  e->setMinimumWidth(60);
-  e->setMaximumWidth(130);
+  e->setMinimumWidth(50);
+  e->setMaximumWidth(100);
   e->setReadOnly(readOnly);
   if (!hint.isEmpty()) e->setToolTip(hint);
   return e;
@@ -73,9 +73,11 @@ QTableWidget* table(QWidget* parent, const QString& name, const QString& hint, i
   t->setObjectName(name);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
-  t->horizontalHeader()->setStretchLastSection(true);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->horizontalHeader()->setVisible(false);
   t->setMinimumHeight(minimumHeight);
+  t->setMaximumHeight(minimumHeight + 60);
   t->setMinimumWidth(110);
   if (!hint.isEmpty()) t->setToolTip(hint);
   return t;
@@ -84,7 +86,8 @@ QTableWidget* table(QWidget* parent, const QString& name, const QString& hint, i
 QListWidget* list(QWidget* parent, const QString& name, const QString& hint) {
   auto* l = new QListWidget(parent);
   l->setObjectName(name);
-  l->setMinimumHeight(70);
+  l->setMinimumHeight(60);
+  l->setMaximumHeight(90);
   l->setMinimumWidth(40);
   if (!hint.isEmpty()) l->setToolTip(hint);
   return l;
@@ -111,8 +114,9 @@ FractionSheet::FractionSheet(QWidget* sheet, modframe::ModuleWindow& window, con
   form_ = new QWidget(scroll);
   form_->setObjectName(QStringLiteral("Form_") + sheet->objectName());
   scroll->setWidget(form_);
-  row->addWidget(scroll, 6);
-  row->addWidget(panel, 1);
+  panel->setMaximumWidth(40);
+  row->addWidget(scroll, 1);
+  row->addWidget(panel);
   static_cast<QBoxLayout*>(sheet->layout())->addLayout(row, 1);
 }
 
@@ -184,8 +188,8 @@ FractionsPage::FractionsPage(QWidget* sheet, modframe::ModuleWindow& window)
   columns->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
-  columns->addLayout(left, 3);
-  columns->addLayout(right, 2);
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
 
   // The operations.
   QGridLayout* g = nullptr;
@@ -254,14 +258,14 @@ FractionsPage::FractionsPage(QWidget* sheet, modframe::ModuleWindow& window)
   g->addWidget(comun1_, 0, 1);
   g->addWidget(parts::label(divisorsBox, QStringLiteral("Label_comun2"), 406, QStringLiteral("Número 2:")), 0, 2);
   g->addWidget(comun2_, 0, 3);
-  g->addWidget(table(divisorsBox, QStringLiteral("lista1"), {}, 90), 1, 0, 1, 2);
-  g->addWidget(table(divisorsBox, QStringLiteral("Lista2"), {}, 90), 1, 2, 1, 2);
+  g->addWidget(table(divisorsBox, QStringLiteral("lista1"), QStringLiteral("Descomposición 1"), 80), 1, 0, 1, 2);
+  g->addWidget(table(divisorsBox, QStringLiteral("Lista2"), QStringLiteral("Descomposición 2"), 80), 1, 2, 1, 2);
   g->addWidget(parts::flowing(parts::pageLabel(divisorsBox, QStringLiteral("Labelcomun1"))), 2, 0, 1, 2);
   g->addWidget(parts::flowing(parts::pageLabel(divisorsBox, QStringLiteral("Labelcomun2"))), 2, 2, 1, 2);
   auto* common = new QHBoxLayout;
   const std::tuple<const char*, int, const char*, const char*> lists[] = {
-      {"Lista12", 407, "Comunes:", ""},
-      {"lista11", 408, "Repetidos:", ""},
+      {"Lista12", 407, "Comunes:", "Factores comunes"},
+      {"lista11", 408, "Repetidos:", "Factores comunes repetidos"},
       {"ListBox1", 409, "Veces 1:", "Nº veces repetido en desc. 1"},
       {"ListBox2", 410, "Veces 2:", "Nº veces repetido en desc. 2"}};
   for (const auto& [name, tag, caption, hint] : lists) {
@@ -287,10 +291,11 @@ FractionsPage::FractionsPage(QWidget* sheet, modframe::ModuleWindow& window)
   g->addWidget(primos, 0, 0);
   g->addWidget(parts::label(primesBox, QStringLiteral("Label_Multiplo"), 413, QStringLiteral("Múltiplos de:")), 0, 1);
   g->addWidget(Multiplo_, 0, 2);
-  auto* listaprimos = table(primesBox, QStringLiteral("Listaprimos"), {}, 120);
+  auto* listaprimos = table(primesBox, QStringLiteral("Listaprimos"), QStringLiteral("Primos y compuestos, o múltiplos"), 120);
   listaprimos->horizontalHeader()->setVisible(true);
+  listaprimos->setHorizontalHeaderLabels({text("frac_primo", "Primo"), text("frac_compuesto", "Compuesto")});
   g->addWidget(listaprimos, 1, 0, 1, 3);
-  right->addWidget(primesBox);
+  left->addWidget(primesBox);
   left->addStretch(1);
   right->addStretch(1);
 
@@ -454,6 +459,11 @@ DecimalsPage::DecimalsPage(QWidget* sheet, modframe::ModuleWindow& window)
   column->addWidget(mixed);
   column->addStretch(1);
 
+  // The generating fractions run to 16 digits and more.
+  for (NumericEdit* e : {Resul5_, Resul6_, PuroNume_, PuroDeno_, MixtoNume_, MixtoDeno_}) {
+    e->setMinimumWidth(150);
+    e->setMaximumWidth(180);
+  }
   for (NumericEdit* e : {numedec_, Puro1_, Puro2_, Mixto1_, Mixto2_, Mixto3_})
     connect(e, &NumericEdit::changed, this, [this, e] { run("numedecChange", [this, e] { numedecChange(e); }); });
   connect(afraccion, &QToolButton::clicked, this, [this] { run("AfraccionClick", [this] { AfraccionClick(0); }); });
