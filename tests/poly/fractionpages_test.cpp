@@ -4,6 +4,8 @@
 // caption of the pages has its key in every language file.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -253,6 +255,28 @@ TEST(FractionPagesLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {
       if (!file.contains(key.section(u'/', 0, 0), key.section(u'/', 1))) missing << key;
     EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
   }
+}
+
+TEST(FractionPagesLanguage, AWindowInEnglishWritesItsTextsInEnglish) {
+  ASSERT_TRUE(kQt);
+  numira::base::Notation::setCurrent(numira::base::Notation::american());
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  for (const QString& name : QDir(kLangs).entryList({"*_mod.lng"})) QFile::copy(kLangs + name, folder + "langs/" + name);
+  QFile ini(folder + "Numira.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Inicio]\nidioma=engl\n");
+  ini.close();
+  numira::testing::FakeServices services;
+  NoPrinter printer;
+  ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
+  ASSERT_NE(window.showPage(QStringLiteral("TabSheet3")), nullptr);
+  EXPECT_EQ(window.findChild<QToolButton*>("SIMPLI")->text(), "Simplify");
+  EXPECT_EQ(window.findChild<QLabel*>("Labeltipo")->text(), "Improper fraction because numerator >= denominator");
+  QTest::mouseClick(window.findChild<QToolButton*>("SIMPLI"), Qt::LeftButton);
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Irreducible fraction"});
+  numira::base::Notation::setCurrent(numira::base::Notation::european());
 }
 
 }  // namespace

@@ -139,7 +139,9 @@ TEST(FractionModel, FactorsOfSmallNumbers) {
     std::vector<long long> factors;
   };
   const Case cases[] = {{1, {}}, {0, {}}, {-12, {}}, {2, {2}}, {12.4, {2, 2, 3}}, {1000, {2, 2, 2, 5, 5, 5}},
-                        {999983, {999983}}};
+                        {999983, {999983}},
+                        // The largest prime below 2^53: found prime once d passes its root.
+                        {9007199254740881.0, {9007199254740881LL}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     ASSERT_TRUE(factorise(c.n, f));
