@@ -73,6 +73,7 @@ QTableWidget* table(QWidget* parent, const QString& name, const QString& hint, i
   t->setObjectName(name);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->horizontalHeader()->setVisible(false);
@@ -102,22 +103,21 @@ QString typedText(const NumericEdit* edit) { return edit->text(); }
 FractionSheet::FractionSheet(QWidget* sheet, modframe::ModuleWindow& window, const QString& panelName)
     : QObject(sheet), window_(window), sheet_(sheet) {
   drawing_ = new DrawingPage(sheet, panelName);
-  // The controls fill the page in a scroll area; the drawing panel, which
-  // the print view paints white, stays as a narrow strip on the right.
+  // The page's controls stand on its panel, which the print view paints
+  // white; they scroll within it when the window is small.
   QFrame* panel = drawing_->panel();
-  sheet->layout()->removeWidget(panel);
-  auto* row = new QHBoxLayout;
-  auto* scroll = new QScrollArea(sheet);
+  auto* inside = new QVBoxLayout(panel);
+  inside->setContentsMargins(2, 2, 2, 2);
+  auto* scroll = new QScrollArea(panel);
   scroll->setObjectName(QStringLiteral("Scroll_") + sheet->objectName());
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->viewport()->setAutoFillBackground(false);
   form_ = new QWidget(scroll);
   form_->setObjectName(QStringLiteral("Form_") + sheet->objectName());
+  form_->setAutoFillBackground(false);
   scroll->setWidget(form_);
-  panel->setMaximumWidth(40);
-  row->addWidget(scroll, 1);
-  row->addWidget(panel);
-  static_cast<QBoxLayout*>(sheet->layout())->addLayout(row, 1);
+  inside->addWidget(scroll);
 }
 
 SolverContext FractionSheet::context() const {
