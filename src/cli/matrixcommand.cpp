@@ -68,15 +68,7 @@ void putOutcome(std::ostream& out, const poly::MatrixOutcome& r, int n) {
 int matrixCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() < 2) return modulecli::usage(err, "matrix needs a subcommand", kMatrixUsage);
   const std::string& sub = args[1];
-  // fillb names its filling before the options.
   const bool filling = sub == "fillb";
-  std::optional<poly::FillB> how;
-  if (filling) {
-    if (args.size() < 3) return modulecli::usage(err, "matrix fillb needs a filling", kMatrixUsage);
-    for (const auto& [name, value] : kFillings)
-      if (args[2] == name) how = value;
-    if (!how) return modulecli::usage(err, "unknown filling " + args[2], kMatrixUsage);
-  }
   std::optional<poly::Operation> op;
   for (const auto& [name, value] : kOperations)
     if (sub == name) op = value;
@@ -84,9 +76,17 @@ int matrixCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
   modulecli::Options options;
   std::vector<std::string> operands;
-  if (const std::string problem = modulecli::scan(args, filling ? 3 : 2, {2, 3, 4, 6, 8}, {}, options, operands);
-      !problem.empty())
+  if (const std::string problem = modulecli::scan(args, 2, {2, 3, 4, 6, 8}, {}, options, operands); !problem.empty())
     return modulecli::usage(err, problem, kMatrixUsage);
+  // fillb names its filling first, then the order and the cells.
+  std::optional<poly::FillB> how;
+  if (filling) {
+    if (operands.empty()) return modulecli::usage(err, "matrix fillb needs a filling", kMatrixUsage);
+    for (const auto& [name, value] : kFillings)
+      if (operands[0] == name) how = value;
+    if (!how) return modulecli::usage(err, "unknown filling " + operands[0], kMatrixUsage);
+    operands.erase(operands.begin());
+  }
   if (operands.empty()) return modulecli::usage(err, "matrix " + sub + " needs the order N", kMatrixUsage);
   const double order = modulecli::value(operands[0]);
   if (!modulecli::isNumber(operands[0]) || std::trunc(order) != order || !poly::validOrder(static_cast<int>(order)))

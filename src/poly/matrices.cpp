@@ -19,10 +19,16 @@ double checked(double v) {
   return v;
 }
 
+// A sum whose terms cancel but for rounding is 0: with decimals, 0.06 - 0.06
+// must not leave -6.9E-18 and pass for a determinant that is not 0.
+double cancelled(double sum, double largestTerm) {
+  return std::abs(sum) <= 1e-12 * std::abs(largestTerm) ? 0.0 : sum;
+}
+
 // Sarrus's rule over three rows and three columns of m.
 struct Sarrus {
   double p = 0, q = 0;
-  double value() const { return p - q; }
+  double value() const { return cancelled(p - q, std::max(std::abs(p), std::abs(q))); }
 };
 Sarrus sarrus(const Square& m, std::array<int, 3> rows, std::array<int, 3> cols) {
   const auto at = [&](int i, int j) {
@@ -114,7 +120,7 @@ Determinant determinant(const Square& m, int n, base::Notation notation) {
       break;
     case 2: {
       const double p = m[0][0] * m[1][1], q = m[0][1] * m[1][0];
-      d.value = checked(p - q);
+      d.value = checked(cancelled(p - q, std::max(std::abs(p), std::abs(q))));
       d.labeldet = g(m[0][0]) + "·" + g(m[1][1]) + " - " + g(m[0][1]) + "·" + g(m[1][0]) + " = " + g(p) + " - " + g(q) +
                    " = " + g(d.value);
       break;
@@ -134,7 +140,11 @@ Determinant determinant(const Square& m, int n, base::Notation notation) {
           if (k != j) cols[static_cast<std::size_t>(c++)] = k;
         minor[static_cast<std::size_t>(j)] = checked(sarrus(m, {1, 2, 3}, cols).value());
       }
-      d.value = checked(m[0][0] * minor[0] - m[0][1] * minor[1] + m[0][2] * minor[2] - m[0][3] * minor[3]);
+      const std::array<double, 4> terms = {m[0][0] * minor[0], -m[0][1] * minor[1], m[0][2] * minor[2],
+                                           -m[0][3] * minor[3]};
+      double largest = 0;
+      for (double term : terms) largest = std::max(largest, std::abs(term));
+      d.value = checked(cancelled(terms[0] + terms[1] + terms[2] + terms[3], largest));
       d.labeldet = g(m[0][0]) + "·|" + g(minor[0]) + "| -" + g(m[0][1]) + "·|" + g(minor[1]) + "| +" + g(m[0][2]) +
                    "·|" + g(minor[2]) + "| -" + g(m[0][3]) + "·|" + g(minor[3]) + "| = " + g(d.value);
       break;

@@ -40,6 +40,9 @@ TEST(MatrixCommand, LinesOfEachSubcommand) {
        {"message\tRango 2", "mat3\t1 | 2 | 3", "mat3\t0 | -2 | -2", "mat3\t0 | 0 | 0"}},
       {{"matrix", "fillb", "sym", "2", "1", "2", "3", "4"}, {"mat2\t1 | 2", "mat2\t2 | 4"}},
       {{"matrix", "fillb", "transpose", "--notation", "E", "2", "1.5", "2", "3", "4"}, {"mat2\t1,5 | 3", "mat2\t2 | 4"}},
+      {{"matrix", "fillb", "--notation", "E", "lower", "2", "1.5", "2", "3", "4"}, {"mat2\t1,5 | 0", "mat2\t3 | 4"}},
+      {{"matrix", "inv", "2", "0.1", "0.2", "0.3", "0.6"},
+       {"labeldet\t0.1·0.6 - 0.2·0.3 = 0.06 - 0.06 = 0", "resultado\tResultado: (A) no tiene inversa"}},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -71,6 +74,8 @@ TEST(MatrixCommand, ErrorsAndUsage) {
       {{"matrix", "det", "2", "1", "2", "3"}, 2},
       {{"matrix", "sum", "1", "1"}, 2},
       {{"matrix", "fillb", "2", "1", "2", "3", "4"}, 2},
+      {{"matrix", "fillb"}, 2},
+      {{"matrix", "fillb", "upper", "2", "1", "2", "3"}, 2},
       {{"matrix", "det", "--deci", "5", "1", "1"}, 2},
       {{"matrix", "mul", "1", "1e300", "1e300"}, 1},
   };
