@@ -3,6 +3,8 @@
 // by control name; their captions in every language file.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -123,6 +125,20 @@ TEST_F(MatrixPages, TheDeterminantFollowsItsCellsAndItsOrder) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(MatrixPages, CellsAreReadAndWrittenWithTheNotationsSeparator) {
+  numira::base::Notation::setCurrent(numira::base::Notation::european());
+  ASSERT_NE(window->showPage(QStringLiteral("TabSheet4")), nullptr);
+  type("Orden_det", QStringLiteral("2"));
+  fill("det", {"0,5", "1", "1", "3"}, 2);
+  EXPECT_EQ(labeldet(), QString::fromUtf8("0,5·3 - 1·1 = 1,5 - 1 = 0,5"));
+  ASSERT_NE(window->showPage(QStringLiteral("TabSheet11")), nullptr);
+  type("orden_mat", QStringLiteral("1"));
+  edit("mat1", 0, 0, "2,5");
+  edit("mat2", 0, 0, "0,25");
+  click("suma_mat");
+  EXPECT_EQ(rows("mat3"), QStringList({"2,75"}));
+}
+
 TEST_F(MatrixPages, FillingAAndBAndTheirEdits) {
   ASSERT_NE(window->showPage(QStringLiteral("TabSheet11")), nullptr);
   type("orden_mat", QStringLiteral("3"));
@@ -229,6 +245,18 @@ TEST_F(MatrixPages, InverseAndRankLeaveAOnTheDeterminantTab) {
             (std::vector<std::string>{"Rango 4 = nº de incognitas o columnas (Sistema Determinable)"}));
 }
 
+TEST_F(MatrixPages, TheOrderFieldsNameTheirRangeInTheirHints) {
+  window->show();
+  for (const char* page : {"TabSheet4", "TabSheet11"}) ASSERT_NE(window->showPage(QString::fromLatin1(page)), nullptr);
+  for (const char* field : {"Orden_det", "orden_mat"}) {
+    SCOPED_TRACE(field);
+    EXPECT_TRUE(find<NumericEdit>(field)->toolTip().contains(QString::fromUtf8("Órden m x m (máx.: 4)")))
+        << find<NumericEdit>(field)->toolTip().toStdString();
+  }
+  EXPECT_NE(find<QWidget>("UpDown69"), nullptr);
+  EXPECT_NE(find<QWidget>("UpDown5"), nullptr);
+}
+
 TEST_F(MatrixPages, AResultBeyondTheRangeOfNumbersIsReported) {
   ASSERT_NE(window->showPage(QStringLiteral("TabSheet11")), nullptr);
   type("orden_mat", QStringLiteral("1"));
@@ -300,6 +328,36 @@ TEST(MatrixPagesLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {
     }
     EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatrixPagesLanguage, AWindowInEnglishWritesItsTextsInEnglish) {
+  ASSERT_TRUE(kQt);
+  numira::base::Notation::setCurrent(numira::base::Notation::american());
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  for (const QString& name : QDir(kLangs).entryList({"*_mod.lng"})) QFile::copy(kLangs + name, folder + "langs/" + name);
+  QFile ini(folder + "Numira.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Inicio]\nidioma=engl\n");
+  ini.close();
+  numira::testing::FakeServices services;
+  NoPrinter printer;
+  ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
+  ASSERT_NE(window.showPage(QStringLiteral("TabSheet11")), nullptr);
+  EXPECT_EQ(window.findChild<QToolButton*>("Rango_mat")->text(), "Rank of (A)");
+  EXPECT_EQ(window.findChild<QLabel*>("Resultado")->text(), "Result:");
+  QTest::mouseClick(window.findChild<QRadioButton*>("RadioA2"), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QToolButton*>("Rango_mat"), Qt::LeftButton);
+  EXPECT_EQ(window.findChild<QLabel*>("Resultado")->text(), "Gauss upper triangular form");
+  EXPECT_EQ(services.messages, (std::vector<std::string>{"Rank 4 = number of unknowns or columns (determinate system)"}));
+  QTest::mouseClick(window.findChild<QToolButton*>("inversa_mat"), Qt::LeftButton);
+  EXPECT_EQ(window.findChild<QLabel*>("Resultado")->text(), "Result: inverse of (A)");
+  numira::base::Notation::setCurrent(numira::base::Notation::european());
 }
 
 }  // namespace
