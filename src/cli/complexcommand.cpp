@@ -78,8 +78,9 @@ int complexCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!outcome.notice.empty()) return modulecli::failure(out, outcome.notice);
     writes.insert(writes.end(), outcome.writes.begin(), outcome.writes.end());
     print(out, writes, options.notation);
-  } catch (const base::MathFault& fault) {
-    return modulecli::failure(out, fault.what());
+  } catch (const base::MathFault&) {
+    // A form beyond the number range, as the page reports it.
+    return modulecli::failure(out, "Resultado fuera de rango");
   }
   return 0;
 }

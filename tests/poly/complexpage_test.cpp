@@ -63,7 +63,12 @@ struct ComplexPageTest : ::testing::Test {
     e->selectAll();
     QTest::keyClicks(e, typed);
   }
-  void click(const char* name) { QTest::mouseClick(find<QRadioButton>(name), Qt::LeftButton); }
+  // On the indicator: a radio button wider than its text takes no click
+  // beyond it.
+  void click(const char* name) {
+    QRadioButton* r = find<QRadioButton>(name);
+    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+  }
   QColor background(const char* name) { return edit(name)->palette().color(QPalette::Base); }
   QColor ink(const char* name) { return find<QLabel>(name)->palette().color(QPalette::WindowText); }
 };
