@@ -75,7 +75,7 @@ TEST(CliComplex, UsageAndArithmeticErrors) {
       {{"complex", "div", "3", "4", "0", "0"}, 1, "error: División por cero\n"},
       // A modulus of 0 is 0 + 0i at any angle.
       {{"complex", "div", "--polar", "5", "30", "0", "45"}, 1, "error: División por cero\n"},
-      {{"complex", "add", "1e308", "1e308", "1", "1"}, 1, "error: Resultado fuera de rango\n"},
+      {{"complex", "add", "1.7e308", "1.7e308", "1", "1"}, 1, "error: Resultado fuera de rango\n"},
       {{"complex", "mul", "1e200", "0", "1e200", "0"}, 1, "error: Resultado fuera de rango\n"},
   };
   for (const Case& c : cases) {
