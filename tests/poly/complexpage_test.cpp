@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include "shell/qtenvironment.h"
 #include "support/fakeservices.h"
 #include "support/modulekeys.h"
+#include "support/screenreader.h"
 #include "widgets/numericedit.h"
 #include "widgets/updown.h"
 
@@ -187,6 +190,10 @@ TEST_F(ComplexPageTest, TheControlsFitTheWindowsDefaultSize) {
   QApplication::processEvents();
   QWidget* form = find("Form_TabSheet13");
   EXPECT_LE(form->minimumSizeHint().width(), form->parentWidget()->width());
+  // Every field, arrow and radio button is announced by a name.
+  const numira::testing::ScreenReaderWalk walk = numira::testing::walkForScreenReader(find("TabSheet13"));
+  EXPECT_GE(walk.visible, 30);
+  EXPECT_TRUE(walk.unnamed.isEmpty()) << walk.unnamed.join(u", ").toStdString();
 }
 
 TEST(ComplexLanguage, EveryCaptionAndHintOfThePageHasItsKeyInEveryFile) {
@@ -209,6 +216,32 @@ TEST(ComplexLanguage, EveryCaptionAndHintOfThePageHasItsKeyInEveryFile) {
         missing << QString::fromLatin1(text);
     EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
   }
+}
+
+TEST(ComplexLanguage, AnEnglishWindowNamesTheOperationAndTheNoticeInEnglish) {
+  ASSERT_TRUE(kQt);
+  const QString langs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  QFile::copy(langs + "engl_mod.lng", folder + "langs/engl_mod.lng");
+  QFile ini(folder + "Numira.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Inicio]\nidioma=engl\n");
+  ini.close();
+  numira::testing::FakeServices services;
+  NoPrinter printer;
+  ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
+  window.showPage(QStringLiteral("TabSheet13"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("operacion"))->text(), "Number 1 + Number 2");
+  EXPECT_EQ(window.findChild<QRadioButton*>(QStringLiteral("Operaciones_Dividir"))->text(), "Divide");
+  window.findChild<QRadioButton*>(QStringLiteral("Operaciones_Dividir"))->click();
+  auto* imag2 = window.findChild<NumericEdit*>(QStringLiteral("Imag2"));
+  auto* real2 = window.findChild<NumericEdit*>(QStringLiteral("Real2"));
+  real2->setValue(0);
+  imag2->setValue(0);
+  ASSERT_FALSE(services.notices.empty());
+  EXPECT_EQ(services.notices.back(), "Division by zero");
 }
 
 }  // namespace
