@@ -46,7 +46,7 @@ const Item kItems[kComplexOperationCount] = {
     {"Operaciones_Conjugado", "Conjugado", "Labelconjugado", "Conjugado de a + bi = a - bi"},
     {"Operaciones_Opuesto", "Opuesto", "Labelopuesto", "Opuesto de a + bi = -a - bi"},
 };
-// Tags of the formula labels; captions of the numbers and result fields.
+// The formula labels take tags 810–815, in the order of the items.
 constexpr int kFormulaTag = 810;
 
 NumericEdit* resultField(QWidget* parent, const char* name, const char* hint, int decimals) {
