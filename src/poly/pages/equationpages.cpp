@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -20,6 +21,8 @@
 #include "base/notation.h"
 #include "modframe/modulewindow.h"
 #include "poly/pages/drawingpage.h"
+#include "poly/pages/graphwidget.h"
+#include "poly/pages/polyparts.h"
 #include "widgets/guard.h"
 #include "widgets/numericedit.h"
 #include "widgets/updown.h"
@@ -276,6 +279,30 @@ LinePage::LinePage(QWidget* sheet, modframe::ModuleWindow& window)
   column->addLayout(tilt);
   column->addStretch(1);
 
+  // The line's graph and its values on the drawing panel.
+  QFrame* panel = drawing_->panel();
+  auto* panelColumn = new QVBoxLayout(panel);
+  panelColumn->setContentsMargins(6, 4, 6, 4);
+  panelColumn->addWidget(parts::flowing(parts::pageLabel(panel, QStringLiteral("Staticgrafica"))));
+  auto* graphRow = new QHBoxLayout;
+  PaintBox1_ = new GraphWidget(panel);
+  PaintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1_->setToolTip(QStringLiteral("Gráfica"));
+  ValueListEditor1_ = valueList(panel, QStringLiteral("ValueListEditor1"),
+                                QStringLiteral("Tabla de valores"));
+  graphRow->addWidget(PaintBox1_, 1);
+  graphRow->addWidget(ValueListEditor1_);
+  panelColumn->addLayout(graphRow, 1);
+  auto* shiftRow = new QHBoxLayout;
+  ejey_ = parts::steppedInput(panel, QStringLiteral("ejey"), -100, 100, 0);
+  ejey_->setToolTip(QStringLiteral("Desplaza eje vertical"));
+  shiftRow->addWidget(parts::label(panel, QStringLiteral("Label_ejey"), 1003, QStringLiteral("Eje X:")));
+  shiftRow->addWidget(ejey_->parentWidget(), 1);
+  panelColumn->addLayout(shiftRow);
+  for (const char* name : {"ascendente", "Labelcorte"})
+    panelColumn->addWidget(parts::flowing(parts::pageLabel(panel, QString::fromLatin1(name))));
+  connect(ejey_, &NumericEdit::changed, this, [this] { run("dibujarClick", [this] { drawLine(); }); });
+
   connect(Pendiente_, &NumericEdit::changed, this, [this] { run("calcular1Click", [this] { calcular1Click(); }); });
   connect(Desfase_, &NumericEdit::changed, this, [this] { run("calcular1Click", [this] { calcular1Click(); }); });
   for (NumericEdit* e : {Edita_, Editb_})
@@ -299,8 +326,12 @@ void LinePage::calcular1Click() {
 }
 
 void LinePage::drawLine() {
-  // The line y = m·x + n is drawn on the drawing panel here, once the panel
-  // can draw; until then the panel stays as it is.
+  // dibujarClick: the line's texts, its graph and its table of values.
+  const LineGraph graph =
+      lineGraph(context(), coefOf(Pendiente_), coefOf(Desfase_), static_cast<int>(std::lround(parts::typedValue(ejey_))));
+  show(graph.texts);
+  PaintBox1_->setDrawing(graph.drawing);
+  fillValueList(ValueListEditor1_, graph.table);
 }
 
 void LinePage::EditaChange() {
@@ -462,8 +493,16 @@ QuadraticPage::QuadraticPage(QWidget* sheet, modframe::ModuleWindow& window)
   auto* panelColumn = new QVBoxLayout(drawing_->panel());
   panelColumn->setContentsMargins(6, 4, 6, 4);
   panelColumn->addWidget(result(drawing_->panel(), QStringLiteral("Labelecugrado3")));
-  panelColumn->addWidget(result(drawing_->panel(), QStringLiteral("labelzoom")));
-  panelColumn->addStretch(1);
+  // The shared graph panel (with `labelzoom`) is moved in here when the
+  // page is shown.
+  auto* host = new QWidget(drawing_->panel());
+  host->setObjectName(QStringLiteral("HostGrafica_grado2"));
+  auto* hostLayout = new QVBoxLayout(host);
+  hostLayout->setContentsMargins(0, 0, 0, 0);
+  panelColumn->addWidget(host, 1);
+  connect(&window, &modframe::ModuleWindow::pageShown, this, [this, host](const QString& page) {
+    if (page == sheet_->objectName()) run("grado2Show", [this, host] { grado2Show(host); });
+  });
 
   for (NumericEdit* e : {Editc21_, Editc22_, Editc23_})
     connect(e, &NumericEdit::changed, this, [this] { run("calcugrado2Click", [this] { calcugrado2Click(); }); });
@@ -481,7 +520,9 @@ QuadraticPage::QuadraticPage(QWidget* sheet, modframe::ModuleWindow& window)
   for (NumericEdit* e : {bicua_a_, bicua_b_, bicua_c_})
     connect(e, &NumericEdit::changed, this, [this] { run("bicua_aChange", [this] { bicua_aChange(); }); });
   followPrecision();
-  run("calcugrado2Click", [this] { calcugrado2Click(); });
+  // A page is built on its first showing, after that showing was told: the
+  // shared panel comes here now.
+  run("grado2Show", [this, host] { grado2Show(host); });
   run("bicua_aChange", [this] { bicua_aChange(); });
 }
 
@@ -491,9 +532,18 @@ void QuadraticPage::calcugrado2Click() {
 }
 
 void QuadraticPage::drawParabola(bool empty) {
-  // The parabola (or, for a = 0, an empty drawing area) is drawn on the
-  // drawing panel here, once the panel can draw.
-  (void)empty;
+  // Drawn only while the shared panel is on this page; showing the page
+  // redraws it.
+  SharedGraphPanel* panel = SharedGraphPanel::of(window_);
+  if (panel->hostPage() != sheet_->objectName()) return;
+  if (empty)
+    panel->clear();
+  else
+    panel->draw(FunctionKind::Parabola, Editc21_->value(), Editc22_->value(), Editc23_->value());
+}
+
+void QuadraticPage::grado2Show(QWidget* host) {
+  SharedGraphPanel::of(window_)->attach(host, sheet_->objectName(), 0, [this] { calcugrado2Click(); });
 }
 
 void QuadraticPage::flechaaChanging() {

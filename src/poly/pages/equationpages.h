@@ -9,6 +9,7 @@
 
 class QLabel;
 class QRadioButton;
+class QTableWidget;
 class QWidget;
 
 namespace numira::widgets {
@@ -19,6 +20,7 @@ class UpDown;
 namespace numira::poly {
 
 class DrawingPage;
+class GraphWidget;
 
 // Adds the builders of its pages to polinomio's factory.
 void addEquationPages(modframe::PageFactory& pages);
@@ -79,6 +81,9 @@ private:
   widgets::UpDown *UpDownpendiente_, *subea_;
   QRadioButton *explicita_, *implicita_;
   QLabel *Labelexplicita_, *Labelimplicita_;
+  GraphWidget* PaintBox1_ = nullptr;
+  QTableWidget* ValueListEditor1_ = nullptr;
+  widgets::NumericEdit* ejey_ = nullptr;
 };
 
 // `grado2`: the complete quadratic, the two incomplete ones and the
@@ -98,6 +103,8 @@ public:
 private:
   void precisionChanged() override;
   void drawParabola(bool empty);
+  // Moves the shared graph panel here, with the frame at 0.
+  void grado2Show(QWidget* host);
 
   widgets::NumericEdit *Editc21_, *Editc22_, *Editc23_, *editia1_, *Editib1_, *Editi4_, *Editi5_;
   widgets::NumericEdit *bicua_a_, *bicua_b_, *bicua_c_;
