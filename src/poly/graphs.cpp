@@ -1,5 +1,6 @@
 #include "poly/graphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/mask.h"
@@ -33,7 +34,8 @@ std::string spaced(double v, const SolverContext& c) {
 
 int lineAxisOffset(double n, int ejey) {
   // A line far above or below the axis moves the axis so that it stays in view.
-  if (n > 10 || (n < -10 && ejey == 0)) return 8 * static_cast<int>(std::lround(n)) + 3;
+  // Held to a range whole numbers can take; such an axis is out of view anyway.
+  if (n > 10 || (n < -10 && ejey == 0)) return 8 * static_cast<int>(std::clamp(std::round(n), -1e6, 1e6)) + 3;
   return ejey * 8 + 35;
 }
 
@@ -88,7 +90,7 @@ LineGraph lineGraph(const SolverContext& context, const Coef& m, const Coef& n, 
   d.axes.push_back({12, 0, 12, 500});
   d.labels.push_back({2, 1, "y"});
   for (int k = -40; k <= 40; ++k) d.axes.push_back({10, axisY + 8 * k, 14, axisY + 8 * k});
-  d.curve.push_back({12, axisY - std::trunc(8 * nv)});
+  if (fits(12, axisY - std::trunc(8 * nv))) d.curve.push_back({12, axisY - std::trunc(8 * nv)});
   for (int x = -5; x <= 40; ++x) {
     const double y = nv + mv * x;
     TableRow row{x, std::nullopt, {}};

@@ -5,6 +5,7 @@
 // survives a repaint and scales with its box.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -143,6 +144,19 @@ TEST_F(GraphPages, FunctionButtonReportsSkippedPointsOnce) {
   EXPECT_EQ(services.messages[0], "Fuera de rango: 61 puntos no se dibujan");
   EXPECT_EQ(find<QLabel>("labelzoom")->text(), QString::fromUtf8("Función Radical"));
   EXPECT_EQ(cell("ValueListEditor2", 0), "Fuera de rango");
+}
+
+TEST_F(GraphPages, ValueListsFollowThePrecision) {
+  window->showPage(QStringLiteral("funciones"));
+  find<QRadioButton>("op2")->click();
+  find<QToolButton>("Representar1")->click();
+  // 2·log(2·3) at x = 3 (row 33).
+  EXPECT_EQ(cell("ValueListEditor2", 33), "1.56");
+  window->findChild<QComboBox*>(QStringLiteral("deci1"))->setCurrentText(QStringLiteral("4"));
+  EXPECT_EQ(cell("ValueListEditor2", 33), "1.5563");
+  window->showPage(QStringLiteral("recta"));
+  type("Pendiente", "0.5");
+  EXPECT_EQ(cell("ValueListEditor1", 6), "1.5");  // x = 1: 0.5 + 1
 }
 
 TEST_F(GraphPages, FormulaSheetsShowOrSayTheyAreMissing) {

@@ -75,7 +75,7 @@ TEST(LineGraph, AxisFollowsTheIntercept) {
     double n;
     int ejey, e;
   };
-  const Case cases[] = {{0, 0, 35}, {20, 0, 163}, {20, 5, 163}, {-20, 0, -157}, {-20, 2, 51}, {10, 0, 35}, {0, -3, 11}};
+  const Case cases[] = {{0, 0, 35}, {20, 0, 163}, {20, 5, 163}, {-20, 0, -157}, {-20, 2, 51}, {10, 0, 35}, {0, -3, 11}, {1e30, 0, 8000003}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     EXPECT_EQ(lineAxisOffset(c.n, c.ejey), c.e);
@@ -87,6 +87,10 @@ TEST(LineGraph, HugeValuesStayInTheTableButAreNotDrawn) {
   EXPECT_TRUE(rowAt(g.table, 40).y.has_value());
   // Only the start point and x = 0 fit.
   EXPECT_EQ(g.drawing.curve.size(), 2u);
+  // A huge intercept: every value is in the table, nothing is drawn.
+  const LineGraph high = lineGraph(context(), {"1", 1}, {"1e200", 1e200}, 0);
+  EXPECT_EQ(high.table.size(), 46u);
+  EXPECT_TRUE(high.drawing.curve.empty());
 }
 
 TEST(FunctionGraph, Values) {

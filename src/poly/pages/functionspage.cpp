@@ -102,6 +102,11 @@ FunctionsPage::FunctionsPage(QWidget* sheet, modframe::ModuleWindow& window)
     connect(e, &widgets::NumericEdit::changed, this, [this] { widgets::guarded("fun1Change", [this] { fun1Change(); }); });
   for (QRadioButton* r : {Radio1_, Radio2_})
     connect(r, &QRadioButton::clicked, this, [this] { widgets::guarded("Radio1Click", [this] { Radio1Click(); }); });
+  // The value list follows the mask the precision selector chooses.
+  connect(&window, &modframe::ModuleWindow::precisionChanged, this, [this] {
+    if (SharedGraphPanel::of(window_)->hostPage() == sheet_->objectName())
+      widgets::guarded("deci1Change", [this] { drawChosen(false); });
+  });
   connect(&window, &modframe::ModuleWindow::pageShown, this, [this](const QString& page) {
     if (page == sheet_->objectName()) widgets::guarded("funcionesShow", [this] { funcionesShow(); });
   });
