@@ -21,6 +21,7 @@
 #include "cli/options.h"
 #include "financecommand.h"
 #include "complexcommand.h"
+#include "graphcommand.h"
 #include "fraccommand.h"
 #include "matrixcommand.h"
 #include "polycommand.h"
@@ -236,7 +237,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage << kStatsFreqUsage
         << kStatsGroupedUsage << kStatsRegressUsage << "\nFinance, progressions, normal distribution:\n" << kFinanceUsage
         << "\nPolynomials and equations:\n" << kPolyUsage << kSolveUsage << kFracUsage
-        << kMatrixUsage << kComplexUsage;
+        << kMatrixUsage << kComplexUsage << kGraphUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -254,6 +255,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "frac") return fracCommand(args, out, err);
   if (command == "matrix") return matrixCommand(args, out, err);
   if (command == "complex") return complexCommand(args, out, err);
+  if (command == "graph") return graphCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
   if (command == "si") return siCommand(args, out, err);
