@@ -244,22 +244,9 @@ void DiscretePage::primero3Click(RecordKey key) {
 }
 
 void DiscretePage::Excel2Click() {
-  base::Services& services = window_.services();
-  const TextLookup texts = module_.texts();
-  const auto path = services.askSaveFile(
-      lookup(texts, QStringLiteral("exportar"), QString::fromUtf8(kGridExportTitle)).toStdString(),
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(), kGridExportName,
-      gridExportFilter().toStdString());
-  if (!path) return;
   QStringList fields;
-  QStringList titles;
-  for (const char* column : kColumns) {
-    fields << QString::fromLatin1(column);
-    titles << DBGrid1_->columnTitle(QString::fromLatin1(column));
-  }
-  const QString message = exportGrid(module_.data().table(DataTable::Discrete), fields, titles,
-                                     QString::fromStdString(*path), texts);
-  services.message(message.toStdString());
+  for (const char* column : kColumns) fields << QString::fromLatin1(column);
+  exportTableGrid(window_, module_.texts(), module_.data().table(DataTable::Discrete), *DBGrid1_, fields);
 }
 
 // "Sólo gráfica": the histogram fills the tab; the grid, the record keys

@@ -397,22 +397,9 @@ void GroupedPage::primero4Click(RecordKey key) {
 }
 
 void GroupedPage::Excel3Click() {
-  base::Services& services = window_.services();
-  const TextLookup texts = module_.texts();
-  const auto path = services.askSaveFile(
-      lookup(texts, QStringLiteral("exportar"), QString::fromUtf8(kGridExportTitle)).toStdString(),
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(), kGridExportName,
-      gridExportFilter().toStdString());
-  if (!path) return;
   QStringList fields;
-  QStringList titles;
-  for (const char* c : kColumns) {
-    fields << QString::fromLatin1(c);
-    titles << DBGrid2_->columnTitle(QString::fromLatin1(c));
-  }
-  const QString message = exportGrid(module_.data().table(DataTable::Grouped), fields, titles,
-                                     QString::fromStdString(*path), texts);
-  services.message(message.toStdString());
+  for (const char* column : kColumns) fields << QString::fromLatin1(column);
+  exportTableGrid(window_, module_.texts(), module_.data().table(DataTable::Grouped), *DBGrid2_, fields);
 }
 
 // "Sólo gráfica": the chart fills the tab.

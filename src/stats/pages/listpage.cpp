@@ -187,22 +187,9 @@ void ListPage::primero2Click(RecordKey key) {
 }
 
 void ListPage::Excel1Click() {
-  base::Services& services = window_.services();
-  const TextLookup texts = module_.texts();
-  const auto path = services.askSaveFile(
-      lookup(texts, QStringLiteral("exportar"), QString::fromUtf8(kGridExportTitle)).toStdString(),
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(), kGridExportName,
-      gridExportFilter().toStdString());
-  if (!path) return;
   QStringList fields;
-  QStringList titles;
-  for (const Column& c : kColumns) {
-    fields << QString::fromLatin1(c.field);
-    titles << DBGrid3_->columnTitle(QString::fromLatin1(c.field));
-  }
-  const QString message = exportGrid(module_.data().table(DataTable::List), fields, titles,
-                                     QString::fromStdString(*path), texts);
-  services.message(message.toStdString());
+  for (const Column& c : kColumns) fields << QString::fromLatin1(c.field);
+  exportTableGrid(window_, module_.texts(), module_.data().table(DataTable::List), *DBGrid3_, fields);
 }
 
 // "Sólo gráfica": the chart fills the tab; the grid's box, the record keys

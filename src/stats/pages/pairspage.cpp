@@ -310,21 +310,9 @@ void PairsPage::Primero5Click(RecordKey key) {
 }
 
 void PairsPage::Excel4Click() {
-  base::Services& services = window_.services();
-  const TextLookup texts = module_.texts();
-  const auto path = services.askSaveFile(
-      lookup(texts, QStringLiteral("exportar"), QString::fromUtf8(kGridExportTitle)).toStdString(),
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(), kGridExportName,
-      gridExportFilter().toStdString());
-  if (!path) return;
   QStringList fields;
-  QStringList titles;
-  for (const Column& c : kColumns) {
-    fields << QString::fromLatin1(c.field);
-    titles << DBGrid4_->columnTitle(QString::fromLatin1(c.field));
-  }
-  const QString message = exportGrid(pairsTable(module_), fields, titles, QString::fromStdString(*path), texts);
-  services.message(message.toStdString());
+  for (const Column& c : kColumns) fields << QString::fromLatin1(c.field);
+  exportTableGrid(window_, module_.texts(), pairsTable(module_), *DBGrid4_, fields);
 }
 
 // "Sólo gráfica": the chart fills the tab; the grid's box with its keys and

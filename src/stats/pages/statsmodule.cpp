@@ -1,9 +1,12 @@
 #include "stats/pages/statsmodule.h"
 
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include "base/services.h"
 #include "modframe/modulewindow.h"
+#include "stats/gridexport.h"
+#include "widgets/tablegrid.h"
 #include "widgets/guard.h"
 
 namespace numira::stats {
@@ -54,5 +57,18 @@ TextLookup StatsModule::texts() const {
 }
 
 double StatsModule::draw() { return QRandomGenerator::global()->generateDouble(); }
+
+void exportTableGrid(modframe::ModuleWindow& window, const TextLookup& texts, table::Table& table,
+                     const widgets::TableGrid& grid, const QStringList& fields) {
+  base::Services& services = window.services();
+  const auto path = services.askSaveFile(
+      lookup(texts, QStringLiteral("exportar"), QString::fromUtf8(kGridExportTitle)).toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(), kGridExportName,
+      gridExportFilter().toStdString());
+  if (!path) return;
+  QStringList titles;
+  for (const QString& field : fields) titles << grid.columnTitle(field);
+  services.message(exportGrid(table, fields, titles, QString::fromStdString(*path), texts).toStdString());
+}
 
 }  // namespace numira::stats

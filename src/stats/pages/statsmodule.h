@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -13,6 +14,9 @@
 
 namespace numira::modframe {
 class ModuleWindow;
+}
+namespace numira::widgets {
+class TableGrid;
 }
 
 namespace numira::stats {
@@ -64,5 +68,11 @@ private:
   StatsData data_;
   ListResults listResults_;
 };
+
+// "Exportar listado" of a data table's page: asks for the file and writes
+// the grid's `fields` under the titles the grid shows them with, then says
+// how it went. Cancelling writes nothing and says nothing.
+void exportTableGrid(modframe::ModuleWindow& window, const TextLookup& texts, table::Table& table,
+                     const widgets::TableGrid& grid, const QStringList& fields);
 
 }  // namespace numira::stats
