@@ -23,6 +23,7 @@
 #include "complexcommand.h"
 #include "graphcommand.h"
 #include "fraccommand.h"
+#include "geomcommand.h"
 #include "matrixcommand.h"
 #include "polycommand.h"
 #include "solvecommand.h"
@@ -237,7 +238,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         << "\nUnit conversion:\n" << kConvertUsage << kUnitPagesUsage << "\nOrganizer:\n" << kExportUsage << "\nStatistics:\n" << kStatsUsage << kStatsFreqUsage
         << kStatsGroupedUsage << kStatsRegressUsage << "\nFinance, progressions, normal distribution:\n" << kFinanceUsage
         << "\nPolynomials and equations:\n" << kPolyUsage << kSolveUsage << kFracUsage
-        << kMatrixUsage << kComplexUsage << kGraphUsage;
+        << kMatrixUsage << kComplexUsage << kGraphUsage << kGeomFiguresUsage << kGeomAnglesUsage
+        << kGeomPlaneUsage << kGeomSpaceUsage;
     return 0;
   }
   if (command == "eval") return evalCommand(args, in, out, err);
@@ -256,6 +258,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (command == "matrix") return matrixCommand(args, out, err);
   if (command == "complex") return complexCommand(args, out, err);
   if (command == "graph") return graphCommand(args, out, err);
+  if (command == "geom") return geomCommand(args, out, err);
   if (command == "base") return baseCommand(args, out, err);
   if (command == "convert") return convertCommand(args, out, err);
   if (command == "si") return siCommand(args, out, err);

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class QGroupBox;
-class QScrollArea;
 class QWidget;
 
 namespace numira::geom {
@@ -16,8 +15,9 @@ struct GroupPageDef {
   const char* caption;
 };
 
-// A formula page: its hint and the group box of its formulas, which the
-// print view paints white.
+// A page's frame: its hint and the group box of its contents, which the
+// print view paints white. The group has a vertical layout for the page's
+// contents.
 class GroupPage : public QObject {
   Q_OBJECT
 
@@ -28,19 +28,6 @@ public:
 
 private:
   QGroupBox* group_ = nullptr;
-};
-
-// The page "Figuras": the scroll box `ScrollBox1` of the figures.
-class FiguresPage : public QObject {
-  Q_OBJECT
-
-public:
-  explicit FiguresPage(QWidget* sheet);
-
-  QScrollArea* scrollBox() const { return ScrollBox1_; }
-
-private:
-  QScrollArea* ScrollBox1_ = nullptr;
 };
 
 }  // namespace numira::geom

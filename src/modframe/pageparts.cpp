@@ -1,4 +1,4 @@
-#include "poly/pages/polyparts.h"
+#include "modframe/pageparts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 #include "widgets/numericedit.h"
 #include "widgets/updown.h"
 
-namespace numira::poly::parts {
+namespace numira::modframe::parts {
 
 QLabel* label(QWidget* parent, const QString& name, int tag, const QString& text) {
   auto* l = new QLabel(text, parent);
@@ -52,35 +52,41 @@ QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGr
   return box;
 }
 
-widgets::NumericEdit* steppedInput(QWidget* parent, const QString& name, int minimum, int maximum, double start,
-                                   widgets::UpDown** arrowsOut) {
+widgets::NumericEdit* steppedField(QWidget* parent, const QString& name, int tag, int decimals, int minimum,
+                                   int maximum, double start, widgets::UpDown** arrowsOut) {
   auto* holder = new QWidget(parent);
   auto* row = new QHBoxLayout(holder);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(1);
   auto* edit = new widgets::NumericEdit(holder);
   edit->setObjectName(name);
-  edit->setTag(0);
+  edit->setTag(tag);
   edit->setDisplayFormat(widgets::DisplayFormat::Plain);
-  edit->setDecimals(0);
+  edit->setDecimals(decimals);
   edit->setValue(start);
   edit->setMinimumWidth(56);
   edit->setMaximumWidth(80);
   auto* arrows = new widgets::UpDown(holder);
   arrows->setObjectName(QStringLiteral("UpDown") + name);
   arrows->setRange(minimum, maximum);
-  arrows->setPosition(static_cast<int>(start));
+  arrows->setPosition(static_cast<int>(std::clamp<double>(start, minimum, maximum)));
   row->addWidget(edit);
   row->addWidget(arrows);
   row->addStretch(1);
   QObject::connect(arrows, &widgets::UpDown::clicked, edit, [edit, minimum, maximum](bool up) {
     widgets::guarded("UpDownClick", [&] {
-      const double from = std::round(typedValue(edit));
+      double from = typedValue(edit);
+      if (edit->decimals() == 0) from = std::round(from);
       edit->setValue(std::clamp(from + (up ? 1 : -1), static_cast<double>(minimum), static_cast<double>(maximum)));
     });
   });
   if (arrowsOut != nullptr) *arrowsOut = arrows;
   return edit;
+}
+
+widgets::NumericEdit* steppedInput(QWidget* parent, const QString& name, int minimum, int maximum, double start,
+                                   widgets::UpDown** arrowsOut) {
+  return steppedField(parent, name, 0, 0, minimum, maximum, start, arrowsOut);
 }
 
 double typedValue(const widgets::NumericEdit* edit) {
@@ -91,4 +97,4 @@ double typedValue(const widgets::NumericEdit* edit) {
   return v && std::isfinite(*v) ? *v : 0;
 }
 
-}  // namespace numira::poly::parts
+}  // namespace numira::modframe::parts

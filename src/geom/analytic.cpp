@@ -1,0 +1,5 @@
+#include "geom/analytic.h"
+
+namespace numira::geom {
+
+}  // namespace numira::geom

@@ -1,0 +1,5 @@
+#include "geom/angles.h"
+
+namespace numira::geom {
+
+}  // namespace numira::geom

@@ -1,0 +1,5 @@
+#include "geom/figures.h"
+
+namespace numira::geom {
+
+}  // namespace numira::geom

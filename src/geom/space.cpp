@@ -1,0 +1,5 @@
+#include "geom/space.h"
+
+namespace numira::geom {
+
+}  // namespace numira::geom

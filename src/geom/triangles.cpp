@@ -1,0 +1,5 @@
+#include "geom/triangles.h"
+
+namespace numira::geom {
+
+}  // namespace numira::geom

@@ -1,0 +1,4 @@
+// numira-cli geom.
+#include <gtest/gtest.h>
+
+#include "support/runcli.h"

@@ -1,0 +1,2 @@
+// The analytic model of geometria.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// The angles model of geometria.
+#include <gtest/gtest.h>

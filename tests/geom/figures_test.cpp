@@ -1,0 +1,2 @@
+// The figures model of geometria.
+#include <gtest/gtest.h>

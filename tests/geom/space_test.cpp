@@ -1,0 +1,2 @@
+// The space model of geometria.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Pages of geometria in the window.
+#include "geom/geomwindow.h"

@@ -1,0 +1,2 @@
+// The triangles model of geometria.
+#include <gtest/gtest.h>
