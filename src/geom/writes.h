@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +56,21 @@ using TextLookup = std::function<std::string(const std::string& key, const std::
 
 inline std::string lookupText(const TextLookup& texts, const std::string& key, const std::string& builtIn) {
   return texts ? texts(key, builtIn) : builtIn;
+}
+
+// The text a numeric field of plain display shows for a value: at most
+// `decimals` decimals, trailing zeros dropped, no sign on a zero, with
+// `decimal` as the separator. The handlers that write a field's "shown"
+// text into an equation use it, so the window and numira-cli agree.
+inline std::string shownText(double value, int decimals, char decimal = '.') {
+  QString text = QString::number(value, 'f', std::clamp(decimals, 0, 15));
+  if (text.contains(u'.')) {
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+  }
+  if (text.startsWith(u'-') && text.toDouble() == 0.0) text.remove(0, 1);
+  if (decimal != '.') text.replace(u'.', QChar::fromLatin1(decimal));
+  return text.toStdString();
 }
 
 }  // namespace numira::geom
