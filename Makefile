@@ -44,14 +44,21 @@ bench: setup
 	bench/convert_vs_units.sh $(BENCH_DIR)/bin/numira-cli
 	bench/stats_vs_python.sh $(BENCH_DIR)/bin/numira-cli
 
+# Every reader's fuzzer for FUZZ_SECONDS each, from its checked-in seeds and
+# dictionary; what a run finds stays in build-fuzz/corpus/<target>.
+FUZZ_TARGETS := parser settings language tablefile statsdata planner organizer noteimport
+
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DNUMIRA_TESTS=OFF -DNUMIRA_GUI=OFF -DNUMIRA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_DIR)/fuzz/parser_fuzz $(FUZZ_DIR)/corpus fuzz/seeds \
-	  -max_total_time=$(FUZZ_SECONDS) -max_len=4200 -timeout=10 -report_slow_units=1 \
-	  -dict=fuzz/parser.dict
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t; \
+	  echo "== $$t: $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_DIR)/fuzz/$${t}_fuzz $(FUZZ_DIR)/corpus/$$t fuzz/seeds/$$t \
+	    -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+	    -dict=fuzz/$$t.dict -print_final_stats=1 || exit 1; \
+	done
 
 # The Debian package numira_<version>_<arch>.deb, installed under /usr.
 package: setup
