@@ -1,26 +1,18 @@
 #include "historyfile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include "base/savefile.h"
 #include <QString>
 
 namespace numira::base {
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error != nullptr) *error = file.errorString().toStdString();
-    return false;
-  }
-  for (const std::string& line : lines) {
-    file.write(line.data(), static_cast<qint64>(line.size()));
-    file.write("\n", 1);
-  }
-  if (!file.commit()) {
-    if (error != nullptr) *error = file.errorString().toStdString();
-    return false;
-  }
-  return true;
+  QByteArray bytes;
+  for (const std::string& line : lines) bytes += QByteArray::fromStdString(line) + '\n';
+  QString why;
+  if (writeFileAtomically(QString::fromStdString(path), bytes, &why)) return true;
+  if (error != nullptr) *error = why.toStdString();
+  return false;
 }
 
 bool saveHistory(Services& services, const std::vector<std::string>& lines, const std::string& title,

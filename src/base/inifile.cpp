@@ -1,8 +1,8 @@
 #include "inifile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "base/savefile.h"
 #include "base/textbytes.h"
 
 namespace numira::base {
@@ -154,17 +154,7 @@ QByteArray IniFile::toBytes() const {
 }
 
 bool IniFile::save(const QString& path, QString* error) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  const QByteArray bytes = toBytes();
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return writeFileAtomically(path, toBytes(), error);
 }
 
 bool writeIniKey(const QString& path, const QString& section, const QString& key, const QString& value,

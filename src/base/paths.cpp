@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "base/savefile.h"
 #include <QStandardPaths>
 
 namespace numira::base {
@@ -65,10 +65,8 @@ bool ensureUserCopy(const QString& shippedFile, const QString& userFile, QString
   const QByteArray bytes = in.readAll();
   // The copy is written as a new file, so it takes the user's permissions,
   // not the read-only ones of the installed original.
-  QSaveFile out(userFile);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    return fail(QStringLiteral("%1: %2").arg(userFile, out.errorString()));
-  }
+  QString why;
+  if (!writeFileAtomically(userFile, bytes, &why)) return fail(QStringLiteral("%1: %2").arg(userFile, why));
   return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 
 #include "base/paths.h"
+#include "base/savefile.h"
 
 namespace numira::dates {
 
@@ -33,13 +33,7 @@ PlanStore::Load PlanStore::load(YearPlan& plan) {
 
 PlanStore::Save PlanStore::save(const YearPlan& plan, QString* error) {
   if (unreadable_.contains(plan.year())) return Save::Kept;
-  QSaveFile file(pathOf(plan.year()));
-  if (file.open(QIODevice::WriteOnly)) {
-    const QByteArray text = plan.toFileText();
-    if (file.write(text) == text.size() && file.commit()) return Save::Saved;
-  }
-  if (error) *error = file.errorString();
-  return Save::Failed;
+  return base::writeFileAtomically(pathOf(plan.year()), plan.toFileText(), error) ? Save::Saved : Save::Failed;
 }
 
 }  // namespace numira::dates

@@ -1,6 +1,6 @@
 #include "report.h"
 
-#include <QSaveFile>
+#include "base/savefile.h"
 
 #include <cmath>
 
@@ -123,14 +123,8 @@ bool exportReport(const Report& report, ExportType type, const QString& path, QS
     }
     default: return fail(QStringLiteral("unknown export type"));
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    const QString why = file.errorString();
-    file.cancelWriting();
-    return fail(why);
-  }
-  if (!file.commit()) return fail(file.errorString());
+  QString why;
+  if (!base::writeFileAtomically(path, bytes, &why)) return fail(why);
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "base/savefile.h"
 #include <QStandardPaths>
 
 namespace numira::platform {
@@ -39,17 +39,10 @@ bool setAutostart(bool on, const QString& executable, QString* error) {
     if (error) *error = QFileInfo(path).absolutePath() + QStringLiteral(": the folder cannot be made");
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = path + QStringLiteral(": ") + file.errorString();
-    return false;
-  }
-  file.write(autostartEntry(executable).toUtf8());
-  if (!file.commit()) {
-    if (error) *error = path + QStringLiteral(": ") + file.errorString();
-    return false;
-  }
-  return true;
+  QString why;
+  if (base::writeFileAtomically(path, autostartEntry(executable).toUtf8(), &why)) return true;
+  if (error) *error = path + QStringLiteral(": ") + why;
+  return false;
 }
 
 }  // namespace numira::platform

@@ -2,7 +2,7 @@
 
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
+#include "base/savefile.h"
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -284,17 +284,10 @@ TableFileResult readTableFile(const QString& path, TableFileData& out, QString* 
 bool writeTableFile(const QString& path, const TableFileData& data, QString* error) {
   QByteArray bytes;
   if (!tableXml(data, bytes, error)) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = path + QStringLiteral(": ") + file.errorString();
-    return false;
-  }
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = path + QStringLiteral(": ") + file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+  QString why;
+  if (base::writeFileAtomically(path, bytes, &why)) return true;
+  if (error) *error = path + QStringLiteral(": ") + why;
+  return false;
 }
 
 }  // namespace numira::table

@@ -17,7 +17,9 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QRubberBand>
-#include <QSaveFile>
+#include <QBuffer>
+
+#include "base/savefile.h"
 #include <QScatterSeries>
 #include <QSet>
 #include <QStackedBarSeries>
@@ -571,10 +573,11 @@ void ChartPanel::expoClick() {
     return;
   }
   const QImage image = picture(true);
-  QSaveFile file(path);
-  // A failed save leaves nothing behind: QSaveFile drops its temporary file
-  // unless committed.
-  const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+  // Encoded first, then written whole: a failed save leaves nothing behind.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  const bool saved = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format) &&
+                     base::writeFileAtomically(path, bytes);
   if (saved)
     services_.message(
         lookup(texts_, QStringLiteral("exportado"), QStringLiteral("Exportado a archivo: %1")).arg(path).toStdString());
