@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -267,7 +266,7 @@ CurrencyDisplay::CurrencyDisplay(calc::Calculator& calc, base::Services& service
   showInfo = [this](const QString&) {
     services_.notice("No se encuentra módulo de ayuda de idioma - Language module not found");
   };
-  openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+  openUrl = [this](const QString& url) { services_.openUrl(url.toStdString()); };
   // The model switches at once, so the key that asked for calculator mode
   // goes on in it; the key only shows the press for a moment.
   calc_.onPasaacalculadora = [this] {

@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,8 +74,12 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(kStatusTitle));
   setMinimumSize(120, 40);
+  // Through the services, like every other chooser, so a scripted run never
+  // meets a real dialog.
   chooseFile = [this](const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(this, title, folder, filter);
+    const std::optional<std::string> chosen =
+        services_.askOpenFile(title.toStdString(), folder.toStdString(), filter.toStdString());
+    return chosen ? QString::fromStdString(*chosen) : QString();
   };
   stayOnTopAllowed = [] { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); };
 
@@ -342,7 +345,7 @@ void TForm1::connectMenus() {
   connect(m->Otro1, &QAction::triggered, this, [this] {
     const QString file = chooseFile ? chooseFile(QStringLiteral("Cargar otro..."),
                                                  skin_->programFolder() + QStringLiteral("langs"),
-                                                 QStringLiteral("Módulo idioma (*.lng)"))
+                                                 QStringLiteral("Módulo idioma|*.lng"))
                                     : QString();
     if (file.isEmpty()) return;  // cancelled
     guarded("Otro1Click", [&] {

@@ -1,10 +1,9 @@
 #include "startup.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "base/savefile.h"
 #include <exception>
 #include <optional>
 
@@ -115,7 +114,9 @@ void Startup::attach(TForm1& form, calc::Calculator& calc, base::Services& servi
   if (!chooseSaveFile) {
     chooseSaveFile = [this](const QString& title, const QString& folder, const QString& filter,
                             const QString& proposed) {
-      return QFileDialog::getSaveFileName(form_, title, QDir(folder).filePath(proposed), filter);
+      const std::optional<std::string> chosen = services_->askSaveFile(
+          title.toStdString(), folder.toStdString(), proposed.toStdString(), filter.toStdString());
+      return chosen ? QString::fromStdString(*chosen) : QString();
     };
   }
   connect(form_, &TForm1::closing, this, &Startup::FormClose);
@@ -375,16 +376,15 @@ void Startup::CopialenguajeClick() {
   calc_->setMemo1(lines);
   showInfo(QStringLiteral("Copialenguaje"));
   const QString path = chooseSaveFile ? chooseSaveFile(QStringLiteral("Guardar lenguaje..."), dataFolder_,
-                                                       QStringLiteral("Archivo de texto (*.txt)"),
+                                                       QStringLiteral("Archivo de texto|*.txt"),
                                                        QStringLiteral("Lista1.txt"))
                                       : QString();
   if (path.isEmpty()) return;
-  QSaveFile out(path);
   QByteArray text;
   for (const std::string& line : lines) text += QByteArray::fromStdString(line) + '\n';
-  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-    services_->message("No se pudo guardar el archivo: " + out.errorString().toStdString());
-  }
+  QString why;
+  if (!base::writeFileAtomically(path, text, &why))
+    services_->message("No se pudo guardar el archivo: " + why.toStdString());
 }
 
 void ejecutaarchivo(base::Services& services, const std::string& name, const QString& programFolder) {

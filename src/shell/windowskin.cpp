@@ -66,7 +66,7 @@ void WindowSkin::Fondo1Click(QAction* entry) {
     name.clear();
     // A dialog that fails counts as cancelled.
     widgets::guarded("Cargar fondo", [&] {
-      if (chooseFile) name = chooseFile(QStringLiteral("Cargar fondo"), start, QStringLiteral("Mapa de bits (*.bmp)"));
+      if (chooseFile) name = chooseFile(QStringLiteral("Cargar fondo"), start, QStringLiteral("Mapa de bits|*.bmp"));
     });
     if (name.isEmpty()) {
       // Cancelled: the skin in use stays, and so does its check mark.

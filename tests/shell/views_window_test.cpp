@@ -236,7 +236,7 @@ TEST_F(ViewsWindowTest, LoadingASkinGoesThroughTheFileDialog) {
   action("Fondo4")->trigger();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].folder, QDir(folder.path()).filePath(QStringLiteral("skins")));
-  EXPECT_EQ(asked[0].filter, "Mapa de bits (*.bmp)");
+  EXPECT_EQ(asked[0].filter, "Mapa de bits|*.bmp");
   EXPECT_TRUE(chosen.empty());
   EXPECT_EQ(form.skinName(), "");
   EXPECT_FALSE(action("Fondo4")->isChecked());
