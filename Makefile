@@ -9,7 +9,7 @@ BENCH_DIR := build-bench
 FUZZ_DIR := build-fuzz
 PACKAGE_DIR := build-package
 
-.PHONY: all setup build run test bench fuzz package clean
+.PHONY: all setup build run test monkey bench fuzz package clean
 
 all: build
 
@@ -35,6 +35,21 @@ test: setup
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Long random-input runs of the four programs under the sanitizers
+# (MONKEY_EVENTS per program, a new seed each time unless MONKEY_SEED is
+# given; a failure prints its seed and last events), then the kill test with
+# its full count of kills.
+MONKEY_EVENTS ?= 20000
+MONKEY_SEED ?=
+
+monkey: setup
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIRA_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS) --target monkey_driver fault_tests
+	cd $(TEST_DIR) && export QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 && \
+	  tests/monkey_driver all $(MONKEY_EVENTS) $(MONKEY_SEED) && \
+	  NUMIRA_KILLS=100 tests/fault_tests
 
 bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMIRA_TESTS=OFF -DNUMIRA_GUI=OFF -DNUMIRA_BENCH=ON

@@ -103,7 +103,12 @@ ModuleWindow::ModuleWindow(Module module, PageFactory pages, QString programFold
   FormCreate();
 }
 
-ModuleWindow::~ModuleWindow() = default;
+ModuleWindow::~ModuleWindow() {
+  // Hidden while the window is still whole: hiding moves the focus out of
+  // the field that has it, and that field's handlers (the precision field's
+  // "editing finished") must find the window alive, not half destroyed.
+  hide();
+}
 
 void ModuleWindow::buildTitleBar() {
   const ModuleInfo& info = moduleInfo(module_);
