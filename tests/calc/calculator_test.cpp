@@ -104,6 +104,7 @@ TEST(Calculator, KeySequences) {
       {"123 back back", "1", "", {}, {}},
       {"000", "000", "", {}, {}},
       {"C", "0", "- Cancel ", {}, {}},
+      {"C 7", "7", "", {}, {}},  // the first digit clears the cancel text
       {"C =", "0", "0", {"0", "0"}, {}},
   };
   for (const Case& c : cases) {
@@ -465,6 +466,10 @@ TEST(Calculator, ModeDetails) {
   useMask(u.calc, "#,##0.##");
   u.press("100 =");
   EXPECT_EQ(u.calc.state().Pantap, "195,58");
+  // Back to euros with the whole factor, not the three decimals shown.
+  u.calc.pesetasClick();
+  u.press("1000 =");
+  EXPECT_EQ(u.calc.state().Pantae, "511,29");
   // A factor of 0 converts nothing back and shows 0.
   u.calc.aplicacambio({"x", "€", "X", 0});
   u.calc.pesetasClick();

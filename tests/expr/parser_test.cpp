@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -26,6 +28,18 @@ std::string balancedTree(int depth) {
   if (depth == 0) return "1";
   const std::string half = balancedTree(depth - 1);
   return "(" + half + ")*(" + half + ")";
+}
+
+// A balanced tree of depth 6 whose 64 operands are `products` products
+// "(1*1)", then ones: the products are the only operations of level 7.
+std::string levelWith(int products) {
+  int placed = 0;
+  const std::function<std::string(int)> build = [&](int depth) -> std::string {
+    if (depth == 0) return placed++ < products ? "(1*1)" : "1";
+    const std::string left = build(depth - 1);
+    return "(" + left + ")*(" + build(depth - 1) + ")";
+  };
+  return build(6);
 }
 
 // What writing a text and reading Value gives: a value, a compile error
@@ -95,6 +109,7 @@ TEST(TParser, ValuesOfTheLanguage) {
       {"E5", 0},
       {" 12 ", 12},
       {repeatTerms(21, "1", "+"), 21},
+      {levelWith(50), 1},  // a level holds 50 operations
       {"1-2-3", -4},
       {"1-2+3", 2},
       {"8/4/2", 1},
@@ -164,6 +179,7 @@ TEST(TParser, CompileErrors) {
       {"2^2^", p + "2\r2^"},
       // A balanced tree of depth 7 puts 64 operations on one level; the 51st has no slot.
       {balancedTree(7), "Expression is too complex"},
+      {levelWith(51), "Expression is too complex"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
