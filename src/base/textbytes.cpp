@@ -22,9 +22,13 @@ QString fromWindows1252(const QByteArray& bytes) {
 }  // namespace
 
 QString decodeFileText(const QByteArray& bytes) {
+  // A UTF-8 byte-order mark is dropped before the text is judged: a file
+  // that starts with one but holds a byte of the old code page further on
+  // would otherwise begin with "ï»¿" and lose its first section.
+  const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
   QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  return utf8.hasError() ? fromWindows1252(bytes) : text;
+  QString text = utf8.decode(body);
+  return utf8.hasError() ? fromWindows1252(body) : text;
 }
 
 }  // namespace numira::base

@@ -56,6 +56,8 @@ TEST(IniFile, Reading) {
     EXPECT_EQ(ini.value(c.section, c.key, "fallback").toStdString(), c.expected);
   }
   EXPECT_FALSE(ini.contains("Inicio", ""));
+  // A byte-order mark before the first section does not hide it.
+  EXPECT_EQ(IniFile::parse("\xEF\xBB\xBF[Inicio]\r\nvista=3\r\n").value("Inicio", "vista"), "3");
 }
 
 // Text that is not UTF-8 was written by older tools in the Windows Western

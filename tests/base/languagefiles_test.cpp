@@ -53,7 +53,8 @@ TEST(LanguageFiles, ReadWithTheSettingsReader) {
   QDir(folder.path()).mkpath(QStringLiteral("langs/germ.lng"));  // a folder in the file's place
   QFile file(folder.path() + QStringLiteral("/langs/espa.lng"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[CAPTIONS]\nEuros=\x80 Euro\n");
+  // A byte-order mark first: the first section is still read.
+  file.write("\xEF\xBB\xBF[CAPTIONS]\nEuros=\x80 Euro\n");
   file.close();
 
   QString error;
