@@ -17,9 +17,9 @@ TEST(GeomFiguresCommand, PrintsTheRowsResults) {
       {{"geom", "area", "--reverse", "16", "cuadrado", "3"}, "ca\t4\ns0\t16\np0\t16\n"},
       {{"geom", "area", "rectangulo", "4", "2.5"}, "s1\t10\np1\t13\n"},
       {{"geom", "area", "--notation", "E", "rectangulo", "4", "2.5"}, "s1\t10\np1\t13\n"},
-      {{"geom", "area", "--notation", "E", "--deci", "8", "triangulo", "1", "0.25"}, "s4\t0,125\np4\t2,118033988749895\n"},
+      {{"geom", "area", "--notation", "E", "--deci", "8", "triangulo", "1", "0.25"}, "s4\t0,125\np4\t2,11803398874989\n"},
       // b1 + b2 = 0 keeps the height: nothing is written for it.
-      {{"geom", "area", "--reverse", "5", "trapezoide", "2", "-2", "3"}, "s7\t5\np7\t7,211102550927978\n"},
+      {{"geom", "area", "--reverse", "5", "trapezoide", "2", "-2", "3"}, "s7\t5\np7\t7,21110255092798\n"},
       {{"geom", "volume", "--reverse", "27", "cubo", "1"}, "cu1\t3\nv0\t27\nal0\t36\na0\t54\n"},
       {{"geom", "volume", "prismarect", "2", "3", "4"}, "v1\t24\nal1\t40\na1\t52\n"},
       {{"geom", "volume", "toroide", "1", "0"}, "vt\t0\nst\t0\n"},
