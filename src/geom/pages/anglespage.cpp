@@ -335,6 +335,7 @@ void buildAnglesPage(QWidget* sheet, modframe::ModuleWindow& window) {
   g->addWidget(calculaRad, 2, 4);
   auto* piRow = new QHBoxLayout;
   piRow->addWidget(parts::pageLabel(units, QStringLiteral("gradosrad")));
+  piRow->addSpacing(8);
   piRow->addWidget(new QLabel(QStringLiteral("π"), units));
   piRow->addWidget(parts::label(units, QStringLiteral("lradianes2"), 213, QStringLiteral("radianes")));
   piRow->addStretch(1);
@@ -364,6 +365,7 @@ void buildAnglesPage(QWidget* sheet, modframe::ModuleWindow& window) {
   for (const Part& p : gmsParts) {
     NumericEdit* e = field(angleField(units, p.field, 2));
     e->setMinimumWidth(50);
+    e->setMaximumWidth(70);
     UpDown* u = arrows(units, p.arrowsName, p.minimum, p.maximum);
     gmsRow->addWidget(e);
     gmsRow->addWidget(u);
@@ -528,6 +530,8 @@ void buildAnglesPage(QWidget* sheet, modframe::ModuleWindow& window) {
   QObject::connect(resta, &QRadioButton::clicked, c, operation);
 
   GeomModule::of(window).adopt(sheet);
+  // The description labels start with the angle of the fields (0°).
+  c->gradosChange("gradossex");
 }
 
 }  // namespace numira::geom
