@@ -14,29 +14,33 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A result that left the doubles stops the handler as an overflow; a NaN
-// (an operation without a value) as an invalid operation.
+std::string text(const AngleContext& context, const char* key, const char* builtIn) {
+  return lookupText(context.texts, key, builtIn);
+}
+
+std::string fill(std::string pattern, const std::string& value, const char* mark = "%1") {
+  return fillIn(std::move(pattern), value, mark);
+}
+
+double round(double x, int decimals) { return rounded(x, decimals); }
+
+}  // namespace
+
 double finite(double x) {
   if (std::isnan(x)) base::raise(base::Fault::InvalidOperation);
   if (!std::isfinite(x)) base::raise(base::Fault::Overflow);
   return x;
 }
 
-double round(double x, int decimals) {
+double rounded(double x, int decimals) {
   const double r = base::roundToDecimals(x, decimals);
   return r == 0 ? 0.0 : r;  // no "-0" on screen
 }
 
-std::string text(const AngleContext& context, const char* key, const char* builtIn) {
-  return lookupText(context.texts, key, builtIn);
-}
-
-std::string fill(std::string pattern, const std::string& value, const char* mark = "%1") {
-  if (const auto at = pattern.find(mark); at != std::string::npos) pattern.replace(at, 2, value);
+std::string fillIn(std::string pattern, const std::string& value, const char* mark) {
+  if (const auto at = pattern.find(mark); at != std::string::npos) pattern.replace(at, std::string(mark).size(), value);
   return pattern;
 }
-
-}  // namespace
 
 std::string numberText(double value, base::Notation notation) { return base::plainForm(value == 0 ? 0.0 : value, notation); }
 

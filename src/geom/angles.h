@@ -23,6 +23,14 @@ enum class AngleUnit { Degrees, Centesimal, Radians, Revolutions, PiRadians };
 // A number as a label shows it: the shortest form, the notation's separator.
 std::string numberText(double value, base::Notation notation);
 
+// The checks and roundings the angle and triangle handlers share: a result
+// that is not a finite number stops the handler as a fault (NaN an invalid
+// operation, an infinity an overflow); rounding goes half away from zero
+// and never leaves a "-0"; "%1" (or `mark`) in a text takes the value.
+double finite(double x);
+double rounded(double x, int decimals);
+std::string fillIn(std::string pattern, const std::string& value, const char* mark = "%1");
+
 // Degrees, minutes and seconds of a decimal angle, as the fields `grad`,
 // `minu` and `segu` show them: whole degrees towards zero, whole minutes,
 // seconds to one decimal. A minute or a second that rounds to 60 carries

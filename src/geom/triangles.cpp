@@ -10,7 +10,6 @@
 
 #include "base/faults.h"
 #include "base/mask.h"
-#include "base/rounding.h"
 
 namespace numira::geom {
 
@@ -39,16 +38,7 @@ const RowNames& names(Ratio row) {
   return rows[static_cast<int>(row)];
 }
 
-double finite(double x) {
-  if (std::isnan(x)) base::raise(base::Fault::InvalidOperation);
-  if (!std::isfinite(x)) base::raise(base::Fault::Overflow);
-  return x;
-}
-
-double round(double x, int decimals) {
-  const double r = base::roundToDecimals(x, decimals);
-  return r == 0 ? 0.0 : r;
-}
+double round(double x, int decimals) { return rounded(x, decimals); }
 
 double degreesOf(double radians) { return radians * 180 / kPi; }
 double radiansOf(double degrees) { return degrees * kPi / 180; }
@@ -73,10 +63,7 @@ double shown(double x, int decimals, base::Notation notation) {
   return typed(shownText(x, decimals, notation.decimal), notation).value_or(0);
 }
 
-std::string fill(std::string pattern, const std::string& value, const char* mark = "%1") {
-  if (const auto at = pattern.find(mark); at != std::string::npos) pattern.replace(at, 2, value);
-  return pattern;
-}
+std::string fill(const std::string& pattern, const std::string& value) { return fillIn(pattern, value); }
 
 void append(Writes& to, Writes from) {
   for (Write& w : from) to.push_back(std::move(w));

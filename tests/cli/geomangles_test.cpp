@@ -46,6 +46,7 @@ TEST(GeomAnglesCli, PrintsTheHandlersOutputs) {
       {{"geom", "triangle", "right", "3", "4"}, "hip", "5"},
       {{"geom", "triangle", "right", "3", "4"}, "pendiente", "Pendiente:133.3 %"},
       {{"geom", "triangle", "right", "3", "4", "2"}, "htales", "10"},
+      {{"geom", "triangle", "--notation", "E", "right", "1.5", "2"}, "hip", "2,5"},
       {{"geom", "triangle", "leg", "a", "100", "4", "5"}, "cata", "3"},
       {{"geom", "triangle", "ratio", "sen", "0.5"}, "arcsenc", "30"},
       {{"geom", "triangle", "angle", "tan", "90"}, "tanc", "e"},
