@@ -1,6 +1,8 @@
 // The pages "Ángulos" and "Trigonometría" in a window: keys, buttons and
 // arrows reach the handlers, outcomes and boxes show, every caption has its
 // language keys.
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -188,6 +190,36 @@ TEST_F(GeomWindowTest, EveryCaptionOfTheAnglePagesHasItsLanguageKeys) {
       if (!file.contains(QStringLiteral("GEOMETRIA.TEXTS"), QString::fromLatin1(key))) missing << key;
     EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
   }
+}
+
+TEST(AnglePagesLanguage, AnEnglishWindowDescribesAndWarnsInEnglish) {
+  ASSERT_TRUE(numira::testing::kGeomQt);
+  const QString langs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  QFile::copy(langs + "engl_mod.lng", folder + "langs/engl_mod.lng");
+  QFile ini(folder + "Numira.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Inicio]\nidioma=engl\n");
+  ini.close();
+  numira::testing::FakeServices services;
+  numira::testing::GeomNoPrinter printer;
+  numira::base::Notation::setCurrent(numira::base::Notation::american());
+  numira::modframe::ModuleWindow window(numira::modframe::Module::Geometria, numira::geom::pageFactory(), folder,
+                                        services, printer);
+  window.showPage(QStringLiteral("TabSheet3"));
+  auto* degrees = window.findChild<numira::widgets::NumericEdit*>(QStringLiteral("gradossex"));
+  degrees->setValue(90);
+  QTest::keyClick(degrees, Qt::Key_Return);
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("obtuso"))->text(), QString::fromUtf8("90º. Right angle (90º)"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lcuadrante"))->text(), "Quadrant:");
+  window.showPage(QStringLiteral("TabSheet4"));
+  window.findChild<numira::widgets::NumericEdit*>(QStringLiteral("senc"))->setValue(2);
+  window.findChild<QAbstractButton*>(QStringLiteral("cal_arcsen"))->click();
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back(), "The value must lie between -1 and +1");
+  numira::base::Notation::setCurrent(numira::base::Notation::european());
 }
 
 }  // namespace
