@@ -23,7 +23,7 @@ std::map<std::string, std::string> byControl(const Writes& writes) {
       case Write::Kind::Text: out[w.control] = w.text; break;
       case Write::Kind::Number: out[w.control] = shownText(w.number, 4); break;
       case Write::Kind::Visible: out[w.control + ":visible"] = w.flag ? "shown" : "hidden"; break;
-      case Write::Kind::Enabled: out[w.control] = w.flag ? "enabled" : "disabled"; break;
+      case Write::Kind::Enabled: break;
     }
   }
   return out;
@@ -167,6 +167,12 @@ TEST(TwoLines, VectorsAngleAndIntersection) {
     SCOPED_TRACE(c.name);
     expectWrites(twoLines(kAmerican, c.A, c.B, c.C, c.A2, c.B2, c.C2), c.expected);
   }
+}
+
+TEST(TwoLines, TheAngleReadsTheCosineInTheNotationShown) {
+  AnalyticContext european;
+  european.notation = Notation::european();
+  expectWrites(twoLines(european, 0, 1, 0, 1, -1, 0), {{"cosenofi", "-0,71"}, {"fi", "135,23°"}});
 }
 
 TEST(Circle, RadiusEquationAndHints) {

@@ -237,8 +237,10 @@ void buildPlane2Page(QWidget* sheet, modframe::ModuleWindow& window) {
   QToolButton* calculapr = button(pointLine, QStringLiteral("calculapr"), QStringLiteral("->"), QStringLiteral("Calcular"));
   g->addWidget(calculapr, 2, 3);
   caption(g, 3, 0, QStringLiteral("Label423"), 423, QStringLiteral("Distancia d:"));
-  equation(g, 3, 1, QStringLiteral("Distanciapr1"), 2);
-  equation(g, 3, 3, QStringLiteral("Distanciapr"))->setToolTip(QStringLiteral("Distancia d"));
+  equation(g, 3, 1, QStringLiteral("Distanciapr1"), 2)->setMinimumWidth(90);
+  QLabel* distance = equation(g, 3, 3, QStringLiteral("Distanciapr"));
+  distance->setToolTip(QStringLiteral("Distancia d"));
+  distance->setMinimumWidth(90);
   g->setColumnStretch(4, 1);
 
   // Angle and intersection of two lines.
@@ -256,17 +258,17 @@ void buildPlane2Page(QWidget* sheet, modframe::ModuleWindow& window) {
   QToolButton* calcuinter = button(lines, QStringLiteral("calcuinter"), QStringLiteral("->"), QStringLiteral("Calcular"));
   g->addWidget(calcuinter, 1, 4);
   caption(g, 2, 0, QStringLiteral("Label426"), 426, QStringLiteral("Vector director de r1 u"));
-  equation(g, 2, 1, QStringLiteral("u"), 2);
+  equation(g, 2, 1, QStringLiteral("u"), 3);
   caption(g, 3, 0, QStringLiteral("Label427"), 427, QStringLiteral("Vector director de r2 v"));
-  equation(g, 3, 1, QStringLiteral("v"), 2);
+  equation(g, 3, 1, QStringLiteral("v"), 3);
   caption(g, 4, 0, QStringLiteral("Label428"), 428, QStringLiteral("cos φ:"));
-  equation(g, 4, 1, QStringLiteral("cosenofi"));
-  caption(g, 4, 2, QStringLiteral("Label429"), 429, QStringLiteral("Ángulo φ:"));
-  equation(g, 4, 3, QStringLiteral("fi"), 2)->setToolTip(QStringLiteral("Ángulo"));
-  caption(g, 5, 0, QStringLiteral("Label430"), 430, QStringLiteral("Punto de intersección:"));
-  equation(g, 5, 1, QStringLiteral("pp1"), 2);
-  equation(g, 6, 1, QStringLiteral("pp2"), 2);
-  equation(g, 5, 3, QStringLiteral("interseccion"), 2)->setToolTip(QStringLiteral("Intersección"));
+  equation(g, 4, 1, QStringLiteral("cosenofi"), 3);
+  caption(g, 5, 0, QStringLiteral("Label429"), 429, QStringLiteral("Ángulo φ:"));
+  equation(g, 5, 1, QStringLiteral("fi"), 3)->setToolTip(QStringLiteral("Ángulo"));
+  caption(g, 6, 0, QStringLiteral("Label430"), 430, QStringLiteral("Punto de intersección:"));
+  equation(g, 6, 1, QStringLiteral("interseccion"), 3)->setToolTip(QStringLiteral("Intersección"));
+  equation(g, 7, 1, QStringLiteral("pp1"))->setMinimumWidth(90);
+  equation(g, 7, 2, QStringLiteral("pp2"), 2)->setMinimumWidth(90);
   g->setColumnStretch(5, 1);
   outer->setRowStretch(2, 1);
 
