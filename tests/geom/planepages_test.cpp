@@ -111,8 +111,8 @@ TEST_F(PlanePagesTest, TheInputsFollowTheDecimalsSelector) {
   show("TabSheet9");
   type("da1", "0.125");
   EXPECT_EQ(text("para1"), "x = 0.125 + 0.875·t") << "as typed";
-  numira::geom::GeomModule::of(*window).setDecimals(numira::geom::Selector::Areas, 4);
-  EXPECT_EQ(edit("da1")->decimals(), 4);
+  numira::geom::GeomModule::of(*window).setDecimals(numira::geom::Selector::Areas, 6);
+  EXPECT_EQ(edit("da1")->decimals(), 6);
   EXPECT_EQ(edit("distancia")->decimals(), 4) << "results keep their four decimals";
 }
 
