@@ -249,6 +249,7 @@ void buildSpace1Page(QWidget* sheet, modframe::ModuleWindow& window) {
   result->addWidget(parts::label(vectorPage, QStringLiteral("Label624"), 624, QStringLiteral("u × v =")));
   result->addWidget(resultText(vectorPage, QStringLiteral("resulvecto"),
                                QStringLiteral("Vector resultado del producto vectorial"), 220));
+  result->addSpacing(8);
   result->addWidget(parts::label(vectorPage, QStringLiteral("Label625"), 625, QStringLiteral("|u × v| =")));
   result->addWidget(resultNumber(vectorPage, QStringLiteral("modvectorial"), QString()));
   result->addStretch(1);
@@ -390,13 +391,13 @@ void buildSpace2Page(QWidget* sheet, modframe::ModuleWindow& window) {
   auto* extraBox = new QWidget(inner);
   extraBox->setObjectName(QStringLiteral("Continua"));
   auto* ex = new QHBoxLayout(extraBox);
-  ex->setContentsMargins(0, 0, 0, 0);
+  ex->setContentsMargins(0, 6, 0, 0);
   ex->addWidget(parts::label(extraBox, QStringLiteral("Label720"), 720, QStringLiteral("Ecuación continua:")));
   ex->addWidget(bolded(parts::pageLabel(extraBox, QStringLiteral("Extra"))), 1);
   eq->addWidget(extraBox, 6, 0, 1, 3, Qt::AlignTop);
   auto* panelc3 = cover(inner, QStringLiteral("Panelc3"));
   auto* c3 = new QHBoxLayout(panelc3);
-  c3->setContentsMargins(0, 0, 0, 0);
+  c3->setContentsMargins(0, 6, 0, 0);
   c3->addWidget(parts::label(panelc3, QStringLiteral("Label730"), 730, QStringLiteral("Ecuación general del plano:")));
   c3->addWidget(grid(panelc3, QStringLiteral("DETP"), 3));
   c3->addWidget(parts::label(panelc3, QStringLiteral("Label731"), 731, QStringLiteral("= 0   ⇒")));
