@@ -1,5 +1,7 @@
 // Pages of geometria in the window: "3D-I" (vectors) and "3D-II" (the line
 // and the plane through points).
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -156,6 +158,27 @@ TEST_F(SpacePagesTest, EveryCaptionAndHintHasItsKeyInEveryLanguageFile) {
       if (!file.contains(QStringLiteral("GEOMETRIA.TEXTS"), QString::fromLatin1(text))) missing << text;
     EXPECT_TRUE(missing.isEmpty()) << code << ": " << missing.join(", ").toStdString();
   }
+}
+
+TEST_F(SpacePagesTest, AnEnglishWindowWritesItsTextsInEnglish) {
+  const QString langs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
+  QTemporaryDir english;
+  const QString folder = english.path() + u'/';
+  QDir().mkpath(folder + "langs");
+  QFile::copy(langs + "engl_mod.lng", folder + "langs/engl_mod.lng");
+  QFile ini(folder + "Numira.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Inicio]\nidioma=engl\n");
+  ini.close();
+  numira::modframe::ModuleWindow englishWindow(Module::Geometria, numira::geom::pageFactory(), folder, services,
+                                               printer);
+  englishWindow.showPage(QStringLiteral("TabSheet12"));
+  EXPECT_EQ(englishWindow.findChild<QLabel*>(QStringLiteral("detepla3"))->text(), "no solution");
+  EXPECT_EQ(englishWindow.findChild<QLabel*>(QStringLiteral("Labelecua"))->text(), "Vector equation of the plane:");
+  englishWindow.findChild<QRadioButton*>(QStringLiteral("Radiorecta"))->click();
+  EXPECT_EQ(englishWindow.findChild<QLabel*>(QStringLiteral("Labelecua"))->text(), "Vector equation of the line:");
+  englishWindow.showPage(QStringLiteral("TabSheet11"));
+  EXPECT_EQ(englishWindow.findChild<QLabel*>(QStringLiteral("Escalar4"))->text(), "Angle u^v = - ");
 }
 
 }  // namespace
