@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/inifile.h"
+#include "base/services.h"
 #include "calc/calculator.h"
 #include "fuzzfile.h"
 #include "shell/settings.h"
@@ -13,6 +14,27 @@ using numira::base::IniFile;
 using numira::shell::Settings;
 
 namespace {
+
+// The calculator's questions and notices go nowhere in a fuzz run.
+class QuietServices : public numira::base::Services {
+public:
+  void notice(const std::string&) override {}
+  void message(const std::string&) override {}
+  bool askYesNo(const std::string&) override { return false; }
+  std::optional<std::string> askText(const std::string&, const std::string&, const std::string&, bool) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> askValue(const numira::base::ValueQuestion&) override { return std::nullopt; }
+  std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&,
+                                         const std::string&) override {
+    return std::nullopt;
+  }
+  void setClipboardText(const std::string&) override {}
+  std::string clipboardText() override { return {}; }
+  void beep() override {}
+  bool openFile(const std::string&) override { return false; }
+  bool openUrl(const std::string&) override { return false; }
+};
 
 bool same(const Settings& a, const Settings& b) {
   return a.Delante == b.Delante && a.Fondo == b.Fondo && a.Transparente == b.Transparente && a.vista == b.vista &&
@@ -28,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.read(ini);
 
   // The saved memories as the calculator restores them at start.
-  numira::calc::Calculator calculator;
+  QuietServices services;
+  numira::calc::Calculator calculator(settings.notation(), services);
   std::vector<std::string> saved(1, "0");
   for (const QString& m : settings.m) saved.push_back(m.toStdString());
   calculator.loadSavedMemories(saved);

@@ -464,11 +464,12 @@ void buildAnglesPage(QWidget* sheet, modframe::ModuleWindow& window) {
   go->addLayout(carries, 3, 1, 1, 4);
   go->setColumnStretch(6, 1);
 
-  page->addWidget(units, 0, 0, 2, 1);
-  page->addWidget(ops, 2, 0);
-  page->addWidget(addPolygonGroup(content, window), 0, 1, 3, 1, Qt::AlignTop);
-  page->setColumnStretch(0, 3);
-  page->setColumnStretch(1, 2);
+  // One column: the three groups side by side would not fit the window's
+  // width, and a page that scrolls down is easier to read than sideways.
+  page->addWidget(units, 0, 0);
+  page->addWidget(ops, 1, 0);
+  page->addWidget(addPolygonGroup(content, window), 2, 0);
+  page->setRowStretch(3, 1);
 
   // Conversions: buttons, Enter in the fields and the arrows.
   const auto connectClick = [c](QToolButton* b, std::function<void()> f) {
