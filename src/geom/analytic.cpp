@@ -223,14 +223,17 @@ Writes ellipseHyperbola(const AnalyticContext& c, double a, double b) {
   w.push_back(numberWrite("c2", c2));
   w.push_back(numberWrite("ff1", 2 * c1));
   w.push_back(numberWrite("ff2", 2 * c2));
-  if (major > 0) {
+  // The ellipse's eccentricity divides by its larger semi-axis; the
+  // hyperbola x²/a² - y²/b² = 1 always opens along x, so its eccentricity
+  // divides by a. A semi-axis of 0 leaves no conic and no eccentricity.
+  if (major > 0)
     w.push_back(numberWrite("ex1", c1 / major));
-    w.push_back(numberWrite("ex2", c2 / major));
-  } else {
-    // Both semi-axes 0: no conic, so no eccentricity.
+  else
     w.push_back(textWrite("ex1", ""));
+  if (a != 0)
+    w.push_back(numberWrite("ex2", c2 / std::fabs(a)));
+  else
     w.push_back(textWrite("ex2", ""));
-  }
   return w;
 }
 

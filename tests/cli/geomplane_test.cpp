@@ -35,7 +35,7 @@ TEST(GeomPlaneCli, PrintsWhatEachHandlerWrites) {
        "kk\thidden\nla\tshown\nlb\tshown\nradioc\t5\necuac\tx²+y²-2x-2y-23=0\nla\t=-2\nlb\t=-2\n"},
       {{"ellipse", "3", "5"},
        "ecueli\tx ²/9 + y ² /25 = 1\necuhiper\tx ²/9 - y ² /25 = 1\nc1\t4\nc2\t5.8309518948453\nff1\t8\n"
-       "ff2\t11.6619037896906\nex1\t0.8\nex2\t1.16619037896906\n"},
+       "ff2\t11.6619037896906\nex1\t0.8\nex2\t1.9436506316151\n"},
       {{"parabola", "3", "6", "1", "2"}, "parap\t4\nparaecu\t(y-2)² = 8(x-1)\nparaf\t3 , 2\n"},
       {{"parabola", "2", "6", "2", "2"}, "parap\tsin solución\nparaecu\tsin solución\nparaf\tsin solución\n"},
   };

@@ -202,8 +202,10 @@ TEST(EllipseHyperbola, FociAndEccentricitiesFromTheLargerSemiAxis) {
       {5, 3,
        {{"ecueli", "x ²/25 + y ² /9 = 1"}, {"ecuhiper", "x ²/25 - y ² /9 = 1"}, {"c1", "4"}, {"ff1", "8"},
         {"ex1", "0.8"}, {"c2", "5.831"}, {"ff2", "11.6619"}, {"ex2", "1.1662"}}},
-      // b the larger: the same foci distance, e below 1
-      {3, 5, {{"c1", "4"}, {"ff1", "8"}, {"ex1", "0.8"}, {"ex2", "1.1662"}}},
+      // b the larger: the same foci distance, e below 1; the hyperbola still
+      // opens along x, so its e is c2 / a
+      {3, 5, {{"c1", "4"}, {"ff1", "8"}, {"ex1", "0.8"}, {"ex2", "1.9437"}}},
+      {0, 2, {{"c1", "2"}, {"ex1", "1"}, {"ex2", ""}}},
       {1, 1, {{"c1", "0"}, {"ex1", "0"}, {"c2", "1.4142"}, {"ex2", "1.4142"}}},
       {0.5, 0, {{"ecueli", "x ²/0.25 + y ² /0 = 1"}, {"ex1", "1"}}},
       {0, 0, {{"ex1", ""}, {"ex2", ""}, {"c1", "0"}}},
