@@ -37,27 +37,12 @@ using geom::Outcome;
 using geom::Write;
 using geom::Writes;
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
-void print(std::ostream& out, const Writes& writes, base::Notation notation) {
-  for (const Write& w : writes) {
-    const std::string key = lower(w.control);
-    switch (w.kind) {
-      case Write::Kind::Text: modulecli::put(out, key, w.text); break;
-      case Write::Kind::Number: modulecli::putNumber(out, key, w.number, notation); break;
-      case Write::Kind::Visible: modulecli::put(out, key, w.flag ? "shown" : "hidden"); break;
-      case Write::Kind::Enabled: modulecli::put(out, key, w.flag ? "enabled" : "disabled"); break;
-    }
-  }
-}
 
 // The writes, then the box or the fault that stopped the handler: both are
 // failures of the input.
 int finish(std::ostream& out, const Outcome& outcome, base::Notation notation) {
-  print(out, outcome.writes, notation);
+  printGeomWrites(out, outcome.writes, notation);
   if (!outcome.message.empty()) return modulecli::failure(out, outcome.message);
   if (!outcome.error.empty()) return modulecli::failure(out, outcome.error);
   return 0;
@@ -110,7 +95,7 @@ int angleCommand(const Scanned& s, std::ostream& out, std::ostream& err) {
   try {
     if (unit == "dms") {
       if (o.size() != 4) return modulecli::usage(err, "geom angle dms takes G M S", kGeomAnglesUsage);
-      print(out,
+      printGeomWrites(out,
             geom::dmsToDecimal(context, modulecli::value(o[1]), modulecli::value(o[2]), modulecli::value(o[3]), s.radius),
             context.notation);
       return 0;
@@ -127,7 +112,7 @@ int angleCommand(const Scanned& s, std::ostream& out, std::ostream& err) {
     const auto* named = std::find_if(std::begin(units), std::end(units), [&unit](const Named& n) { return unit == n.name; });
     if (named == std::end(units)) return modulecli::usage(err, "unknown angle unit " + unit, kGeomAnglesUsage);
     if (o.size() != 2) return modulecli::usage(err, "geom angle " + unit + " takes one value", kGeomAnglesUsage);
-    print(out, geom::convertAngle(context, named->unit, modulecli::value(o[1]), s.radius), context.notation);
+    printGeomWrites(out, geom::convertAngle(context, named->unit, modulecli::value(o[1]), s.radius), context.notation);
   } catch (const base::MathFault& fault) {
     return modulecli::failure(out, geom::faultText(context, fault));
   }
@@ -141,7 +126,7 @@ int dmsCommand(const Scanned& s, std::ostream& out, std::ostream& err) {
   const geom::AngleContext context{s.options.notation, {}};
   const auto v = [&o](std::size_t i) { return modulecli::value(o[i]); };
   try {
-    print(out, geom::dmsOperation(context, {v(1), v(2), v(3)}, {v(4), v(5), v(6)}, o[0] == "sub"), context.notation);
+    printGeomWrites(out, geom::dmsOperation(context, {v(1), v(2), v(3)}, {v(4), v(5), v(6)}, o[0] == "sub"), context.notation);
   } catch (const base::MathFault& fault) {
     return modulecli::failure(out, geom::faultText(context, fault));
   }

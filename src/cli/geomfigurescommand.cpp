@@ -28,10 +28,6 @@ const char* const kGeomFiguresUsage =
 
 namespace {
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 // Takes `--reverse V` out of the options right after the subcommand, so
 // the shared scanner sees only the options it knows.
@@ -51,15 +47,6 @@ std::string takeReverse(std::vector<std::string>& args, std::optional<std::strin
   return {};
 }
 
-void print(std::ostream& out, const geom::Writes& writes, base::Notation notation) {
-  for (const geom::Write& w : writes) {
-    const std::string key = lower(w.control);
-    if (w.kind == geom::Write::Kind::Number)
-      modulecli::putNumber(out, key, w.number, notation);
-    else
-      modulecli::put(out, key, w.text);
-  }
-}
 
 int polygon(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   modulecli::Options options;
@@ -71,7 +58,7 @@ int polygon(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!modulecli::isNumber(operands[0]) || n < 3 || n > 100)
     return modulecli::usage(err, "the number of sides goes from 3 to 100: " + operands[0], kGeomFiguresUsage);
   // The field holds whole numbers.
-  print(out, geom::polygonWrites(std::round(n)), options.notation);
+  printGeomWrites(out, geom::polygonWrites(std::round(n)), options.notation);
   return 0;
 }
 
@@ -103,7 +90,7 @@ int geomFiguresCommand(const std::vector<std::string>& given, std::ostream& out,
   if (reverse) typed = modulecli::value(*reverse);
 
   const geom::Outcome outcome = geom::figureOutcome(*figure, dims, typed);
-  print(out, outcome.writes, options.notation);
+  printGeomWrites(out, outcome.writes, options.notation);
   if (!outcome.error.empty()) return modulecli::failure(out, outcome.error);
   return 0;
 }

@@ -27,22 +27,7 @@ const char* const kGeomPlaneUsage =
 
 namespace {
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
-void print(std::ostream& out, const geom::Writes& writes, base::Notation notation) {
-  for (const geom::Write& w : writes) {
-    const std::string key = lower(w.control);
-    switch (w.kind) {
-      case geom::Write::Kind::Text: modulecli::put(out, key, w.text); break;
-      case geom::Write::Kind::Number: modulecli::putNumber(out, key, w.number, notation); break;
-      case geom::Write::Kind::Visible: modulecli::put(out, key, w.flag ? "shown" : "hidden"); break;
-      case geom::Write::Kind::Enabled: modulecli::put(out, key, w.flag ? "enabled" : "disabled"); break;
-    }
-  }
-}
 
 struct Sub {
   const char* name;
@@ -85,7 +70,7 @@ int geomPlaneCommand(const std::vector<std::string>& args, std::ostream& out, st
     writes = geom::ellipseHyperbola(context, v[0], v[1]);
   else
     writes = geom::parabola(context, v[0], v[1], v[2], v[3]);
-  print(out, writes, options.notation);
+  printGeomWrites(out, writes, options.notation);
   return 0;
 }
 

@@ -25,24 +25,7 @@ const char* const kGeomSpaceUsage =
 
 namespace {
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
-// The outputs of a handler; the layout (shown, hidden, enabled, the inner
-// page) is the window's business.
-void print(std::ostream& out, const geom::Writes& writes, base::Notation notation) {
-  for (const geom::Write& w : writes) {
-    if (w.control == geom::kProductPages) continue;
-    switch (w.kind) {
-      case geom::Write::Kind::Text: modulecli::put(out, lower(w.control), w.text); break;
-      case geom::Write::Kind::Number: modulecli::putNumber(out, lower(w.control), w.number, notation); break;
-      case geom::Write::Kind::Visible:
-      case geom::Write::Kind::Enabled: break;
-    }
-  }
-}
 
 // Three operands from `first` as three fields with `deci` decimals hold
 // them; the fields' start values when the operands were not given.
@@ -57,7 +40,7 @@ geom::Vector3 fieldsOf(const std::vector<std::string>& operands, std::size_t fir
 }
 
 int finish(std::ostream& out, const geom::Outcome& outcome, base::Notation notation) {
-  print(out, outcome.writes, notation);
+  printGeomWrites(out, outcome.writes, notation, false, {geom::kProductPages});
   if (!outcome.message.empty()) modulecli::put(out, "message", outcome.message);
   return outcome.error.empty() ? 0 : modulecli::failure(out, outcome.error);
 }

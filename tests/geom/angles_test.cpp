@@ -9,6 +9,7 @@
 
 #include "base/faults.h"
 #include "geom/angles.h"
+#include "geom/writecheck.h"
 
 namespace {
 
@@ -17,22 +18,9 @@ using numira::geom::AngleUnit;
 using numira::geom::Write;
 using numira::geom::Writes;
 
-const Write* written(const Writes& writes, const std::string& control) {
-  const Write* last = nullptr;
-  for (const Write& w : writes)
-    if (w.control == control) last = &w;
-  return last;
-}
-double number(const Writes& writes, const std::string& control) {
-  const Write* w = written(writes, control);
-  EXPECT_NE(w, nullptr) << control;
-  return w != nullptr ? w->number : NAN;
-}
-std::string text(const Writes& writes, const std::string& control) {
-  const Write* w = written(writes, control);
-  EXPECT_NE(w, nullptr) << control;
-  return w != nullptr ? w->text : "<none>";
-}
+using numira::testing::number;
+using numira::testing::text;
+using numira::testing::written;
 
 TEST(AngleConversion, NinetyDegreesInEveryUnitAndItsDescription) {
   const Writes w = numira::geom::convertAngle({}, AngleUnit::Degrees, 90, 1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "geom/triangles.h"
+#include "geom/writecheck.h"
 
 namespace {
 
@@ -15,22 +16,9 @@ using numira::geom::Ratio;
 using numira::geom::Write;
 using numira::geom::Writes;
 
-const Write* written(const Writes& writes, const std::string& control) {
-  const Write* last = nullptr;
-  for (const Write& w : writes)
-    if (w.control == control) last = &w;
-  return last;
-}
-double number(const Writes& writes, const std::string& control) {
-  const Write* w = written(writes, control);
-  EXPECT_NE(w, nullptr) << control;
-  return w != nullptr ? w->number : NAN;
-}
-std::string text(const Writes& writes, const std::string& control) {
-  const Write* w = written(writes, control);
-  EXPECT_NE(w, nullptr) << control;
-  return w != nullptr ? w->text : "<none>";
-}
+using numira::testing::number;
+using numira::testing::text;
+using numira::testing::written;
 
 TEST(RightTriangle, LegsThreeAndFour) {
   const Outcome o = numira::geom::solveRightTriangle({}, "3", "4", 2);

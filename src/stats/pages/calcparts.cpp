@@ -10,23 +10,6 @@
 
 namespace numira::stats::parts {
 
-QLabel* label(QWidget* parent, const QString& name, int tag, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setProperty("tag", tag);
-  return l;
-}
-
-QLabel* pageLabel(QWidget* parent, const QString& name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setProperty("tag", 0);
-  // Its text is the page's to write: the label rules leave it alone.
-  l->setProperty("kind", QStringLiteral("other"));
-  l->setProperty("pageText", true);
-  return l;
-}
-
 namespace {
 
 widgets::NumericEdit* field(QGridLayout* grid, int row, int column, const QString& name, int labelTag,

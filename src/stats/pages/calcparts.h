@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "modframe/pageparts.h"
+
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -18,10 +20,10 @@ class NumericEdit;
 // be undefined.
 namespace numira::stats::parts {
 
-// A label translated by its tag (key "l" + tag of the module's section).
-QLabel* label(QWidget* parent, const QString& name, int tag, const QString& text);
-// A label whose text the page writes (its text is data, not a caption).
-QLabel* pageLabel(QWidget* parent, const QString& name, const QString& text = {});
+// Labels translated by tag and labels the page writes, as every module
+// page builds them.
+using modframe::parts::label;
+using modframe::parts::pageLabel;
 
 // An input field (tag 0, two decimals, plain form) with its label in the
 // next row of `grid`, at `column` (label) and column + 1 (field).
