@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.read(ini);
 
   // The saved memories as the calculator restores them at start.
-  QuietServices services;
-  numira::calc::Calculator calculator(settings.notation(), services);
+  // One calculator for the run, as one numira process restores its memories
+  // once; making one per input would spend the run building calculators.
+  static QuietServices services;
+  static numira::calc::Calculator calculator(numira::base::Notation::european(), services);
   std::vector<std::string> saved(1, "0");
   for (const QString& m : settings.m) saved.push_back(m.toStdString());
   calculator.loadSavedMemories(saved);
