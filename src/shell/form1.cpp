@@ -86,7 +86,6 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   central_ = new frame::SkinSurface(this);
   central_->setObjectName(QStringLiteral("central"));
   central_->setColour(kWindowColour);
-  central_->setStyleSheet(numiraStyleSheet());
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->addWidget(central_);
@@ -211,6 +210,11 @@ TForm1::TForm1(calc::Calculator& calc, base::Services& services, QWidget* parent
   Panel1->onKeyDown = [this] { nume7MouseDown(); };
   connectMemories();
   side_->onRounding = [this](int decimales, bool requeridos) { redondeo4Click(decimales, requeridos); };
+
+  // The window's style sheet once every part is in place: set first, each
+  // part added below it would have its whole style worked out again as it
+  // joins the window, which was most of the window's construction.
+  central_->setStyleSheet(numiraStyleSheet());
 
   calc_.onChanged = [this] { render(); };
   render();

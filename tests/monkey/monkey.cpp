@@ -180,20 +180,19 @@ void Monkey::schedulePoke() {
 // events, then it is closed, so the click that opened it returns.
 void Monkey::poke() {
   schedulePoke();
-  beat();
-  if (poking_) return;
   QWidget* modal = QApplication::activeModalWidget();
   QWidget* popup = QApplication::activePopupWidget();
   if (modal == nullptr && popup == nullptr) return;
-  poking_ = true;
+  // A poke may open another dialog whose own loop pokes it in turn; deep
+  // down the chain the newest dialog is closed at once.
+  ++pokeDepth_;
+  beat();
   if (popup != nullptr) {
     popupAction(popup);
   } else {
-    if (modal != modal_) {
-      modal_ = modal;
-      modalPokes_ = 0;
-    }
-    if (++modalPokes_ > 6) {
+    // Counted per dialog, so a dialog that keeps opening another one is
+    // still closed after its share of events.
+    if (++modalPokes_[modal] > 6 || pokeDepth_ > 4) {
       note(QStringLiteral("close modal ") + describe(modal));
       if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
@@ -203,10 +202,11 @@ void Monkey::poke() {
       actOn(modal, true);
     }
   }
-  poking_ = false;
+  --pokeDepth_;
 }
 
 void Monkey::step(QWidget* root) {
+  if (QApplication::activeModalWidget() == nullptr) modalPokes_.clear();
   if (QWidget* popup = QApplication::activePopupWidget()) {
     popupAction(popup);
     return;

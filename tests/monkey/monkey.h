@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <random>
@@ -65,10 +66,9 @@ private:
   unsigned seed_;
   std::mt19937 random_;
   std::deque<QString> last_;
-  bool poking_ = false;
+  int pokeDepth_ = 0;  // pokes running, nested in the dialogs they opened
   bool stopped_ = false;
-  QPointer<QWidget> modal_;  // the modal window being poked
-  int modalPokes_ = 0;
+  std::map<const QWidget*, int> modalPokes_;  // events given to each open dialog
 };
 
 }  // namespace numira::monkey

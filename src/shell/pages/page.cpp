@@ -1,5 +1,7 @@
 #include "page.h"
 
+#include <QEvent>
+
 #include "widgets/guard.h"
 
 namespace numira::shell {
@@ -23,9 +25,45 @@ void Page::ensureBuilt() {
   if (onBuilt) widgets::guarded("page built", [this] { onBuilt(this); });
 }
 
+bool Page::outOfSight() const {
+  const QWidget* top = window();
+  if (top == this) return false;
+  return !top->rect().intersects(QRect(mapTo(top, QPoint(0, 0)), size()));
+}
+
+void Page::buildWhenInSight() {
+  if (built_ || !isVisible()) return;
+  if (!outOfSight()) {
+    if (watching_) window()->removeEventFilter(this);
+    watching_ = false;
+    ensureBuilt();
+  } else if (!watching_) {
+    // The window growing (a wider view, a drag of its edge) may bring the
+    // page into sight without the page itself moving.
+    watching_ = true;
+    window()->installEventFilter(this);
+  }
+}
+
 void Page::showEvent(QShowEvent* event) {
-  ensureBuilt();
+  buildWhenInSight();
   QWidget::showEvent(event);
+}
+
+void Page::moveEvent(QMoveEvent* event) {
+  buildWhenInSight();
+  QWidget::moveEvent(event);
+}
+
+void Page::resizeEvent(QResizeEvent* event) {
+  buildWhenInSight();
+  QWidget::resizeEvent(event);
+}
+
+bool Page::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    buildWhenInSight();
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace numira::shell

@@ -59,8 +59,18 @@ protected:
   // Creates the page's controls under this sheet.
   virtual void build() = 0;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // Shown, but lying wholly outside its window (the standard view keeps the
+  // page area beside the calculator, beyond the window's edge): nobody can
+  // see it, so it is built when it comes into sight instead.
+  bool outOfSight() const;
+  void buildWhenInSight();
+
+  bool watching_ = false;
   QString caption_;
   bool built_ = false;
   std::vector<NumericBox> numericBoxes_;
