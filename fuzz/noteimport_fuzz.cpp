@@ -8,7 +8,11 @@
 #include "fuzzfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QString text = numira::base::decodeFileText(numira::fuzz::bytesOf(data, size));
-  numira::fuzz::check(size == 0 || !text.isEmpty());
+  const QByteArray bytes = numira::fuzz::bytesOf(data, size);
+  const QString text = numira::base::decodeFileText(bytes);
+  // Only an empty file, or one holding nothing but a byte-order mark, gives
+  // no text: no byte is ever dropped.
+  const bool nothing = bytes.isEmpty() || bytes == QByteArray("\xEF\xBB\xBF");
+  numira::fuzz::check(text.isEmpty() == nothing);
   return 0;
 }

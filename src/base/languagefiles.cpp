@@ -4,6 +4,11 @@
 
 #include "base/paths.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
+
 namespace numira::base {
 
 QString languageFile(const QString& programFolder, const QString& fileName) {
@@ -16,12 +21,24 @@ QString moduleLanguageFile(const QString& programFolder, const QString& name) {
 }
 
 IniFile readLanguageFile(const QString& path, QString* error) {
-  IniFile file;
-  QString why;
-  if (!path.isEmpty() && IniFile::load(path, file, &why) == IniFile::LoadResult::Unreadable && error) {
-    *error = why.isEmpty() ? QStringLiteral("unreadable") : why;
+  if (path.isEmpty() || !QFileInfo::exists(path)) return {};
+  QFile in(path);
+  QByteArray bytes;
+  if (!in.open(QIODevice::ReadOnly) || (bytes = in.readAll(), in.error() != QFileDevice::NoError)) {
+    if (error) *error = in.errorString().isEmpty() ? QStringLiteral("unreadable") : in.errorString();
+    return {};
   }
-  return file;
+  // The start of a program reads the same language file for several passes
+  // (captions, notices, the texts its models keep): the same bytes as the
+  // last file read are not parsed again.
+  static std::mutex mutex;
+  static QByteArray lastBytes;
+  static IniFile lastFile;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!lastBytes.isNull() && bytes == lastBytes) return lastFile;
+  lastFile = IniFile::parse(bytes);
+  lastBytes = bytes;
+  return lastFile;
 }
 
 }  // namespace numira::base

@@ -26,7 +26,9 @@ QString decodeFileText(const QByteArray& bytes) {
   // that starts with one but holds a byte of the old code page further on
   // would otherwise begin with "ï»¿" and lose its first section.
   const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  // Stateless: a sequence cut off at the end is an error, not a character
+  // held back for more bytes (a Windows-1252 file ending in "é" would lose it).
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
   QString text = utf8.decode(body);
   return utf8.hasError() ? fromWindows1252(body) : text;
 }

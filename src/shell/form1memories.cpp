@@ -1,6 +1,7 @@
 // The window's memories, history and scientific-page keys: how TForm1
 // connects them to the calculator.
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -114,8 +115,14 @@ void TForm1::passTextsToCalculator(const QString& code) {
       "multi10",    "hexi",     "Bin",      "octal",      "gms",        "expresion",  "expoxy",     "opesen",
       "opecos",     "opetan",   "arcosen",  "arcocoseno", "arcotan",    "AnguloDeg",  "AnguloRad",  "AnguloGra",
       "gradossex",  "Radianes", "Gradoscen"};
+  // One walk over the window instead of one search per key.
+  QHash<QString, QWidget*> byName;
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (!control->objectName().isEmpty() && !byName.contains(control->objectName()))
+      byName.insert(control->objectName(), control);
+  }
   for (const char* name : hinted) {
-    if (auto* control = findChild<QWidget*>(QString::fromLatin1(name)); control && !control->toolTip().isEmpty()) {
+    if (QWidget* control = byName.value(QString::fromLatin1(name)); control && !control->toolTip().isEmpty()) {
       calc_.setKeyHint(name, control->toolTip().toStdString());
     }
   }

@@ -338,10 +338,29 @@ void ToolStrip::fitMenuBar() {
     int padding;
   };
   static constexpr Step kSteps[] = {{9, 5}, {9, 3}, {8, 3}, {8, 1}, {7, 1}};
+  // Styling the bar anew is costly, so the width each step gives the menu
+  // titles is kept for these titles: the window fits its bar at every view
+  // and language change, mostly with titles it has measured before.
+  QString titles;
+  for (const QAction* menu : bar_->actions()) titles += menu->text() + u'\n';
+  const auto widthAt = [this, &titles](const Step& step) {
+    const QString style = menuStyle(step.points, step.padding);
+    const QString key = titles + style;
+    if (const auto known = stepWidths_.constFind(key); known != stepWidths_.constEnd()) return *known;
+    if (bar_->styleSheet() != style) bar_->setStyleSheet(style);
+    const int width = bar_->sizeHint().width();
+    stepWidths_.insert(key, width);
+    return width;
+  };
+  const Step* chosen = &kSteps[std::size(kSteps) - 1];
   for (const Step& step : kSteps) {
-    bar_->setStyleSheet(menuStyle(step.points, step.padding));
-    if (bar_->sizeHint().width() <= room) break;
+    if (widthAt(step) <= room) {
+      chosen = &step;
+      break;
+    }
   }
+  const QString style = menuStyle(chosen->points, chosen->padding);
+  if (bar_->styleSheet() != style) bar_->setStyleSheet(style);
   // A narrow window (the standard view) then leaves out the last keys, whose
   // entries the menus and the page tabs still offer, before a menu title
   // would be covered.

@@ -75,6 +75,7 @@ protected:
 private:
   void buildLanguageMenu(QMenu* parent);
   QMenuBar* bar_ = nullptr;
+  QHash<QString, int> stepWidths_;  // the bar's width per titles and style step
   QWidget* row_ = nullptr;  // the menu bar and the section buttons
 };
 

@@ -79,6 +79,9 @@ TEST(IniFile, TextThatIsNotUtf8IsReadAsWindows1252) {
     const IniFile ini = IniFile::parse(QByteArray("[a]\n") + c.bytes + "\n");
     EXPECT_EQ(ini.value("a", "k"), QString::fromUtf8(c.expected));
   }
+  // The file's last byte is a letter of the old code page, not the start of
+  // a UTF-8 sequence still to come.
+  EXPECT_EQ(IniFile::parse("[a]\nk=Caf\xe9").value("a", "k"), QString::fromUtf8("Café"));
 }
 
 TEST(IniFile, SingleKeyWritesKeepTheRest) {
