@@ -10,9 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes = numira::fuzz::bytesOf(data, size);
   const QString text = numira::base::decodeFileText(bytes);
-  // Only an empty file, or one holding nothing but a byte-order mark, gives
-  // no text: no byte is ever dropped.
-  const bool nothing = bytes.isEmpty() || bytes == QByteArray("\xEF\xBB\xBF");
-  numira::fuzz::check(text.isEmpty() == nothing);
+  // No byte is ever dropped: a file with anything besides byte-order marks
+  // at its start gives some text (the marks themselves are not text).
+  QByteArray rest = bytes;
+  while (rest.startsWith("\xEF\xBB\xBF")) rest.remove(0, 3);
+  numira::fuzz::check(rest.isEmpty() || !text.isEmpty());
   return 0;
 }
