@@ -9,6 +9,10 @@ if(NUMIRA_GUI)
   list(APPEND numira_programs numira estadistica polinomio geometria)
 endif()
 install(TARGETS ${numira_programs} RUNTIME DESTINATION ${NUMIRA_INSTALL_DIR})
+if(NUMIRA_GUI)
+  # The alarm sound numira loads from its own folder on the first alarm.
+  install(TARGETS numira_alarmsound LIBRARY DESTINATION ${NUMIRA_INSTALL_DIR})
+endif()
 
 # The same files CopyData.cmake puts beside the programs.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${NUMIRA_INSTALL_DIR}

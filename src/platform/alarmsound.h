@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "platform/alarmplayer.h"
+
 class QSoundEffect;
 
 namespace numira::platform {
@@ -14,14 +16,14 @@ namespace numira::platform {
 // gap apart, from the event loop (never a blocking wait). A ring that
 // cannot sound (no audio output, the file missing, the sound reporting an
 // error) calls `beep` instead, so an alarm is never silent.
-class AlarmSound : public QObject {
+class AlarmSound : public QObject, public AlarmPlayer {
 public:
   AlarmSound(QString wavPath, std::function<void()> beep, QObject* parent = nullptr);
   ~AlarmSound() override;
 
   // The first ring at once, then one every `gapMs` until `times` rang. A
   // new call replaces the rings still due.
-  void ring(int times, int gapMs);
+  void ring(int times, int gapMs) override;
 
 private:
   void ringOnce();

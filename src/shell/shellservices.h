@@ -6,7 +6,7 @@
 #include "widgets/qtservices.h"
 
 namespace numira::platform {
-class AlarmSound;
+class AlarmPlayer;
 }
 
 namespace numira::shell {
@@ -30,7 +30,8 @@ public:
 
 private:
   std::unique_ptr<Taviso> aviso_;
-  std::unique_ptr<platform::AlarmSound> alarm_;
+  std::unique_ptr<platform::AlarmPlayer> alarm_;
+  bool alarmTried_ = false;
 };
 
 }  // namespace numira::shell

@@ -14,7 +14,7 @@ set(expected bin/numira-cli lib/numira/numira-cli lib/numira/numira-cli-qt lib/n
 set(links bin/numira-cli)
 if(GUI)
   list(APPEND expected bin/numira lib/numira/numira lib/numira/estadistica lib/numira/polinomio
-       lib/numira/geometria lib/numira/sounds/alarma.wav lib/numira/estadistica.htm
+       lib/numira/geometria lib/numira/libnumira_alarmsound.so lib/numira/sounds/alarma.wav lib/numira/estadistica.htm
        share/applications/org.numira.Numira.desktop share/applications/org.numira.Geometria.desktop
        share/icons/hicolor/scalable/apps/org.numira.Polinomio.svg share/metainfo/org.numira.Numira.metainfo.xml)
   list(APPEND links bin/numira bin/estadistica bin/polinomio bin/geometria)

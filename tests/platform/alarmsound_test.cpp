@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QAudioDevice>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QMediaDevices>
 #include <QTest>
+
+#include <memory>
 
 #include "platform/alarmsound.h"
 
@@ -53,6 +56,21 @@ TEST(AlarmSound, BeepsWithoutAnAudioOutput) {
   int beeps = 0;
   AlarmSound alarm(QStringLiteral(NUMIRA_DATA_DIR "/sounds/alarma.wav"), [&beeps] { ++beeps; });
   alarm.ring(2, 10);
+  (void)QTest::qWaitFor([&] { return beeps >= 2; }, 2000);
+  EXPECT_EQ(beeps, 2);
+}
+
+// numira loads the sound from its module on the first alarm: the module
+// exports its maker, and the player it makes rings like the sound itself.
+TEST(AlarmSound, TheModuleLoadedOnTheFirstAlarmRings) {
+  QLibrary module(QStringLiteral(NUMIRA_ALARM_MODULE));
+  auto create =
+      reinterpret_cast<numira::platform::CreateAlarmPlayer>(module.resolve(numira::platform::kCreateAlarmPlayer));
+  ASSERT_NE(create, nullptr) << module.errorString().toStdString();
+  int beeps = 0;
+  std::unique_ptr<numira::platform::AlarmPlayer> player(
+      create(QStringLiteral("/nonexistent/sounds/alarma.wav"), [&beeps] { ++beeps; }));
+  player->ring(2, 10);
   (void)QTest::qWaitFor([&] { return beeps >= 2; }, 2000);
   EXPECT_EQ(beeps, 2);
 }
