@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace numira::platform {
 
@@ -36,12 +38,22 @@ signals:
   void activationRequested();
 
 private:
+  void listen(const QString& path);
   void acceptConnection();
+  void readClient(int client);
+
+  struct Client {
+    QSocketNotifier* notifier;
+    QByteArray received;
+  };
 
   QString lockName_;
   QString programPath_;
   int lockFd_ = -1;
-  QLocalServer* server_ = nullptr;
+  int serverFd_ = -1;  // the listening socket
+  QString socketPath_;
+  QSocketNotifier* listener_ = nullptr;
+  QHash<int, Client> clients_;  // connected later starts, by descriptor
 };
 
 }  // namespace numira::platform
