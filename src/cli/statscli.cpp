@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "base/numberform.h"
+#include "cli/options.h"
 
 namespace numira::cli {
 
@@ -18,6 +19,29 @@ int usage(std::ostream& err, const std::string& problem) {
       << "usage:\n"
       << kStatsUsage << kStatsFreqUsage << kStatsGroupedUsage << kStatsRegressUsage;
   return 2;
+}
+
+std::string scan(const std::vector<std::string>& args, Options& options, std::vector<std::string>& operands,
+                 bool withRows) {
+  const auto use = [withRows](const std::string& name) {
+    if (name == "--notation" || name == "--deci") return OptionUse::Value;
+    if (withRows && name == "--rows") return OptionUse::Flag;
+    return OptionUse::Unknown;
+  };
+  const auto take = [&options](const std::string& name, const std::string& value) -> std::string {
+    if (name == "--notation") return takeNotation(value, options.notation);
+    if (name == "--rows") {
+      options.allRows = true;
+      return {};
+    }
+    int k = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), k);
+    if (error != std::errc() || end != value.data() + value.size() || k < 0 || k > 15)
+      return "--deci takes a whole number from 0 to 15: " + value;
+    options.decimals = k;
+    return {};
+  };
+  return scanOptions(args, 2, use, take, operands);
 }
 
 int failure(std::ostream& out, const std::string& message) {

@@ -17,6 +17,18 @@ int usage(std::ostream& err, const std::string& problem);
 // "error: message" on the output; status 1.
 int failure(std::ostream& out, const std::string& message);
 
+// The options every statistics command takes: `--notation E|A` and
+// `--deci K` (0 to 15, default 6), and `--rows` where `withRows`.
+struct Options {
+  base::Notation notation = base::Notation::american();
+  int decimals = 6;
+  bool allRows = false;
+};
+// Scans args from the subcommand on; the problem (a usage error), empty when
+// none. Everything else goes to `operands`.
+std::string scan(const std::vector<std::string>& args, Options& options, std::vector<std::string>& operands,
+                 bool withRows = false);
+
 // A value in the run's notation: "." (American) or "," (European) before
 // the decimals, an optional sign and exponent, no grouping.
 std::optional<double> readValue(std::string_view text, base::Notation notation);

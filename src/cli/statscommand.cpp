@@ -1,7 +1,6 @@
 #include "statscommand.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <optional>
@@ -10,7 +9,6 @@
 
 #include "base/notation.h"
 #include "base/numberform.h"
-#include "cli/options.h"
 #include "stats/onevar.h"
 #include "cli/statscli.h"
 
@@ -33,30 +31,13 @@ namespace {
 using namespace statscli;
 
 int one(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  base::Notation notation = base::Notation::american();
-  int decimals = 6;
-  bool allRows = false;
+  Options options;
   std::vector<std::string> operands;
-  const auto use = [](const std::string& name) {
-    if (name == "--notation" || name == "--deci") return OptionUse::Value;
-    if (name == "--rows") return OptionUse::Flag;
-    return OptionUse::Unknown;
-  };
-  const auto take = [&](const std::string& name, const std::string& value) -> std::string {
-    if (name == "--notation") return takeNotation(value, notation);
-    if (name == "--rows") {
-      allRows = true;
-      return {};
-    }
-    int k = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), k);
-    if (error != std::errc() || end != value.data() + value.size() || k < 0 || k > 15)
-      return "--deci takes a whole number from 0 to 15: " + value;
-    decimals = k;
-    return {};
-  };
-  if (const std::string problem = scanOptions(args, 2, use, take, operands); !problem.empty())
+  if (const std::string problem = scan(args, options, operands, true); !problem.empty())
     return usage(err, problem);
+  const base::Notation notation = options.notation;
+  const int decimals = options.decimals;
+  const bool allRows = options.allRows;
 
   std::vector<double> values;
   if (!operands.empty()) {

@@ -1,10 +1,8 @@
 #include <algorithm>
-#include <charconv>
 #include <ostream>
 #include <sstream>
 
 #include "base/numberform.h"
-#include "cli/options.h"
 #include "cli/statscli.h"
 #include "stats/discrete.h"
 #include "stats/onevar.h"
@@ -40,23 +38,12 @@ void text(std::ostream& out, const char* name, const QString& value) {
 }  // namespace
 
 int statsFreq(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  base::Notation notation = base::Notation::american();
-  int decimals = 6;
+  Options options;
   std::vector<std::string> operands;
-  const auto use = [](const std::string& name) {
-    return name == "--notation" || name == "--deci" ? OptionUse::Value : OptionUse::Unknown;
-  };
-  const auto take = [&](const std::string& name, const std::string& value) -> std::string {
-    if (name == "--notation") return takeNotation(value, notation);
-    int k = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), k);
-    if (error != std::errc() || end != value.data() + value.size() || k < 0 || k > 15)
-      return "--deci takes a whole number from 0 to 15: " + value;
-    decimals = k;
-    return {};
-  };
-  if (const std::string problem = scanOptions(args, 2, use, take, operands); !problem.empty())
+  if (const std::string problem = scan(args, options, operands); !problem.empty())
     return usage(err, problem);
+  const base::Notation notation = options.notation;
+  const int decimals = options.decimals;
 
   std::vector<stats::DiscreteRow> rows;
   rows.reserve(operands.size());

@@ -1,11 +1,9 @@
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <ostream>
 #include <sstream>
 
 #include "base/notation.h"
-#include "cli/options.h"
 #include "cli/statscli.h"
 #include "stats/grouped.h"
 
@@ -49,24 +47,12 @@ int groupedUsage(std::ostream& err, const std::string& problem) {
 }  // namespace
 
 int statsGrouped(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  base::Notation notation = base::Notation::american();
-  int decimals = 6;
+  Options options;
   std::vector<std::string> operands;
-  const auto use = [](const std::string& name) {
-    if (name == "--notation" || name == "--deci") return OptionUse::Value;
-    return OptionUse::Unknown;
-  };
-  const auto take = [&](const std::string& name, const std::string& value) -> std::string {
-    if (name == "--notation") return takeNotation(value, notation);
-    int k = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), k);
-    if (error != std::errc() || end != value.data() + value.size() || k < 0 || k > 15)
-      return "--deci takes a whole number from 0 to 15: " + value;
-    decimals = k;
-    return {};
-  };
-  if (const std::string problem = scanOptions(args, 2, use, take, operands); !problem.empty())
+  if (const std::string problem = scan(args, options, operands); !problem.empty())
     return groupedUsage(err, problem);
+  const base::Notation notation = options.notation;
+  const int decimals = options.decimals;
 
   std::vector<stats::GroupedClass> classes;
   for (const std::string& operand : operands) {

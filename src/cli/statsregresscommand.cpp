@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -6,7 +5,6 @@
 #include <sstream>
 
 #include "base/notation.h"
-#include "cli/options.h"
 #include "cli/statscli.h"
 #include "stats/onevar.h"
 #include "stats/pairs.h"
@@ -55,23 +53,12 @@ std::optional<stats::Pair> readPair(const std::string& operand, base::Notation n
 }  // namespace
 
 int statsRegress(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  base::Notation notation = base::Notation::american();
-  int decimals = 6;
+  Options options;
   std::vector<std::string> operands;
-  const auto use = [](const std::string& name) {
-    return name == "--notation" || name == "--deci" ? OptionUse::Value : OptionUse::Unknown;
-  };
-  const auto take = [&](const std::string& name, const std::string& value) -> std::string {
-    if (name == "--notation") return takeNotation(value, notation);
-    int k = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), k);
-    if (error != std::errc() || end != value.data() + value.size() || k < 0 || k > 15)
-      return "--deci takes a whole number from 0 to 15: " + value;
-    decimals = k;
-    return {};
-  };
-  if (const std::string problem = scanOptions(args, 2, use, take, operands); !problem.empty())
+  if (const std::string problem = scan(args, options, operands); !problem.empty())
     return usage(err, problem);
+  const base::Notation notation = options.notation;
+  const int decimals = options.decimals;
 
   std::vector<stats::Pair> pairs;
   pairs.reserve(operands.size());

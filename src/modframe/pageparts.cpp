@@ -40,14 +40,15 @@ QLabel* flowing(QLabel* label, bool wrap) {
   return label;
 }
 
-QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid) {
+QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid,
+                 GroupSpacing spacing) {
   auto* box = new QGroupBox(title, parent);
   box->setObjectName(name);
   box->setProperty("tag", 0);
   auto* g = new QGridLayout(box);
-  g->setContentsMargins(6, 4, 6, 4);
-  g->setHorizontalSpacing(6);
-  g->setVerticalSpacing(2);
+  g->setContentsMargins(spacing.margin, spacing.margin - 2, spacing.margin, spacing.margin - 2);
+  g->setHorizontalSpacing(spacing.horizontal);
+  g->setVerticalSpacing(spacing.vertical);
   if (grid != nullptr) *grid = g;
   return box;
 }

@@ -26,7 +26,14 @@ QLabel* pageLabel(QWidget* parent, const QString& name, const QString& text = {}
 QLabel* flowing(QLabel* label, bool wrap = true);
 
 // A group box named `name` with `title`, holding a grid.
-QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid);
+// How roomy a group's grid is; the pages differ only in this.
+struct GroupSpacing {
+  int margin = 6;       // left and right; top and bottom are two less
+  int horizontal = 6;
+  int vertical = 2;
+};
+QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid,
+                 GroupSpacing spacing = {});
 
 // An input field (tag 0) with up-down arrows in [minimum, maximum] beside it;
 // an arrow steps the field's own value, so a typed value goes on from where

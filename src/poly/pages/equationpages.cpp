@@ -82,15 +82,7 @@ NumericEdit* resultField(QWidget* parent, const QString& name, modframe::ModuleW
 }
 
 QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid) {
-  auto* box = new QGroupBox(title, parent);
-  box->setObjectName(name);
-  box->setProperty("tag", 0);
-  auto* g = new QGridLayout(box);
-  g->setContentsMargins(8, 6, 8, 6);
-  g->setHorizontalSpacing(6);
-  g->setVerticalSpacing(3);
-  *grid = g;
-  return box;
+  return parts::group(parent, name, title, grid, {8, 6, 3});
 }
 
 UpDown* arrows(QWidget* parent, const QString& name, int position, int low, int high) {

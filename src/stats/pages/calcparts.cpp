@@ -50,13 +50,8 @@ widgets::NumericEdit* result(QGridLayout* grid, int row, int column, const QStri
 }
 
 QGroupBox* group(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid) {
-  auto* box = new QGroupBox(title, parent);
-  box->setObjectName(name);
-  box->setProperty("tag", 0);
-  auto* g = new QGridLayout(box);
-  g->setContentsMargins(8, 6, 8, 6);
-  g->setHorizontalSpacing(8);
-  g->setVerticalSpacing(3);
+  QGridLayout* g = nullptr;
+  QGroupBox* box = modframe::parts::group(parent, name, title, &g, {8, 8, 3});
   // Fields keep their width; what the group has left over goes to the right.
   g->setColumnStretch(5, 1);
   if (grid != nullptr) *grid = g;
