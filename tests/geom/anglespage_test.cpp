@@ -204,7 +204,7 @@ TEST(AnglePagesLanguage, AnEnglishWindowDescribesAndWarnsInEnglish) {
   ini.write("[Inicio]\nidioma=engl\n");
   ini.close();
   numira::testing::FakeServices services;
-  numira::testing::GeomNoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   numira::base::Notation::setCurrent(numira::base::Notation::american());
   numira::modframe::ModuleWindow window(numira::modframe::Module::Geometria, numira::geom::pageFactory(), folder,
                                         services, printer);

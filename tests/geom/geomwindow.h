@@ -18,39 +18,21 @@
 #include "modframe/printview.h"
 #include "shell/qtenvironment.h"
 #include "support/fakeservices.h"
+#include "support/modulewindowtest.h"
 #include "widgets/numericedit.h"
 
 namespace numira::testing {
 
-class GeomNoPrinter : public modframe::PrintService {
-public:
-  bool printImage(QWidget*, const QImage&) override { return false; }
-};
-
 inline const bool kGeomQt = useQApplication();
 
-struct GeomWindowTest : ::testing::Test {
-  QTemporaryDir dir;
-  FakeServices services;
-  GeomNoPrinter printer;
-  std::unique_ptr<modframe::ModuleWindow> window;
-
+struct GeomWindowTest : ModuleWindowTest {
   void SetUp() override {
     ASSERT_TRUE(kGeomQt);
-    base::Notation::setCurrent(base::Notation::american());
-    window = std::make_unique<modframe::ModuleWindow>(modframe::Module::Geometria, geom::pageFactory(), dir.path(),
-                                                      services, printer);
+    openWindow(modframe::Module::Geometria, geom::pageFactory(), base::Notation::american());
   }
-  void TearDown() override { base::Notation::setCurrent(base::Notation::european()); }
 
   QWidget* show(const char* page) { return window->showPage(QString::fromLatin1(page)); }
 
-  template <class T = QWidget>
-  T* find(const char* name) {
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   widgets::NumericEdit* edit(const char* name) { return find<widgets::NumericEdit>(name); }
   QString text(const char* name) {
     if (auto* e = window->findChild<widgets::NumericEdit*>(QString::fromLatin1(name))) return e->text();

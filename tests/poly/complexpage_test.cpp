@@ -20,6 +20,7 @@
 #include "poly/pages/polypages.h"
 #include "shell/qtenvironment.h"
 #include "support/fakeservices.h"
+#include "support/modulewindowtest.h"
 #include "support/modulekeys.h"
 #include "support/screenreader.h"
 #include "widgets/numericedit.h"
@@ -33,32 +34,13 @@ using numira::widgets::UpDown;
 
 const bool kQt = numira::testing::useQApplication();
 
-class NoPrinter : public PrintService {
-public:
-  bool printImage(QWidget*, const QImage&) override { return false; }
-};
-
-struct ComplexPageTest : ::testing::Test {
-  QTemporaryDir dir;
-  numira::testing::FakeServices services;
-  NoPrinter printer;
-  std::unique_ptr<ModuleWindow> window;
-
+struct ComplexPageTest : numira::testing::ModuleWindowTest {
   void SetUp() override {
     ASSERT_TRUE(kQt);
-    numira::base::Notation::setCurrent(numira::base::Notation::american());
-    window = std::make_unique<ModuleWindow>(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services,
-                                            printer);
+    openWindow(Module::Polinomio, numira::poly::pageFactory(), numira::base::Notation::american());
     ASSERT_NE(window->showPage(QStringLiteral("TabSheet13")), nullptr);
   }
-  void TearDown() override { numira::base::Notation::setCurrent(numira::base::Notation::european()); }
 
-  template <class T = QWidget>
-  T* find(const char* name) {
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   NumericEdit* edit(const char* name) { return find<NumericEdit>(name); }
   QString text(const char* name) { return edit(name)->text(); }
   void type(const char* name, const QString& typed) {
@@ -201,7 +183,7 @@ TEST(ComplexLanguage, EveryCaptionAndHintOfThePageHasItsKeyInEveryFile) {
   const QString langs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
   QTemporaryDir dir;
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services, printer);
   const QStringList keys =
       numira::testing::requiredModuleKeys(Module::Polinomio, {window.showPage(QStringLiteral("TabSheet13"))});
@@ -230,7 +212,7 @@ TEST(ComplexLanguage, AnEnglishWindowNamesTheOperationAndTheNoticeInEnglish) {
   ini.write("[Inicio]\nidioma=engl\n");
   ini.close();
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
   window.showPage(QStringLiteral("TabSheet13"));
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("operacion"))->text(), "Number 1 + Number 2");

@@ -21,6 +21,7 @@
 #include "poly/pages/polypages.h"
 #include "shell/qtenvironment.h"
 #include "support/fakeservices.h"
+#include "support/modulewindowtest.h"
 #include "support/modulekeys.h"
 #include "widgets/numericedit.h"
 #include "widgets/updown.h"
@@ -34,25 +35,12 @@ using numira::widgets::UpDown;
 const bool kQt = numira::testing::useQApplication();
 const char* const kPages[] = {"recta", "grado2", "sistemas"};
 
-class NoPrinter : public PrintService {
-public:
-  bool printImage(QWidget*, const QImage&) override { return false; }
-};
-
-struct EquationPages : ::testing::Test {
-  QTemporaryDir dir;
-  numira::testing::FakeServices services;
-  NoPrinter printer;
-  std::unique_ptr<ModuleWindow> window;
-
+struct EquationPages : numira::testing::ModuleWindowTest {
   void SetUp() override {
     ASSERT_TRUE(kQt);
-    numira::base::Notation::setCurrent(numira::base::Notation::american());
-    window = std::make_unique<ModuleWindow>(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services,
-                                            printer);
+    openWindow(Module::Polinomio, numira::poly::pageFactory(), numira::base::Notation::american());
     for (const char* page : kPages) ASSERT_NE(window->showPage(QString::fromLatin1(page)), nullptr);
   }
-  void TearDown() override { numira::base::Notation::setCurrent(numira::base::Notation::european()); }
 
   NumericEdit* edit(const char* name) {
     auto* e = window->findChild<NumericEdit*>(QString::fromLatin1(name));
@@ -229,7 +217,7 @@ TEST(EquationLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {
   const QString langs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
   QTemporaryDir dir;
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services, printer);
   QList<QWidget*> pages;
   for (const char* page : kPages) pages << window.showPage(QString::fromLatin1(page));
@@ -256,7 +244,7 @@ TEST(EquationLanguage, AnEnglishWindowWritesItsStepsInEnglish) {
   ini.write("[Inicio]\nidioma=engl\n");
   ini.close();
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
   window.showPage(QStringLiteral("recta"));
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_Pendiente"))->text(), "Slope (m):");

@@ -23,6 +23,7 @@
 #include "shell/qtenvironment.h"
 #include "support/captionfit.h"
 #include "support/fakeservices.h"
+#include "support/modulewindowtest.h"
 #include "support/modulekeys.h"
 #include "support/screenreader.h"
 #include "widgets/numericedit.h"
@@ -38,22 +39,10 @@ const bool kQt = numira::testing::useQApplication();
 const QString kLangs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
 const char* const kPages[] = {"TabSheet3", "TabSheet6"};
 
-class NoPrinter : public PrintService {
-public:
-  bool printImage(QWidget*, const QImage&) override { return false; }
-};
-
-struct FractionPages : ::testing::Test {
-  QTemporaryDir dir;
-  numira::testing::FakeServices services;
-  NoPrinter printer;
-  std::unique_ptr<ModuleWindow> window;
-
+struct FractionPages : numira::testing::ModuleWindowTest {
   void SetUp() override {
     ASSERT_TRUE(kQt);
-    numira::base::Notation::setCurrent(numira::base::Notation::european());
-    window = std::make_unique<ModuleWindow>(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services,
-                                            printer);
+    openWindow(Module::Polinomio, numira::poly::pageFactory(), numira::base::Notation::european());
     for (const char* page : kPages) ASSERT_NE(window->showPage(QString::fromLatin1(page)), nullptr);
   }
 
@@ -239,7 +228,7 @@ TEST(FractionPagesLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {
   ASSERT_TRUE(kQt);
   QTemporaryDir dir;
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services, printer);
   QList<QWidget*> pages;
   for (const char* page : kPages) {
@@ -269,7 +258,7 @@ TEST(FractionPagesLanguage, AWindowInEnglishWritesItsTextsInEnglish) {
   ini.write("[Inicio]\nidioma=engl\n");
   ini.close();
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
   ASSERT_NE(window.showPage(QStringLiteral("TabSheet3")), nullptr);
   EXPECT_EQ(window.findChild<QToolButton*>("SIMPLI")->text(), "Simplify");

@@ -25,6 +25,7 @@
 #include "poly/pages/polypages.h"
 #include "shell/qtenvironment.h"
 #include "support/fakeservices.h"
+#include "support/modulewindowtest.h"
 #include "support/modulekeys.h"
 #include "widgets/numericedit.h"
 
@@ -36,15 +37,10 @@ using numira::widgets::NumericEdit;
 
 const bool kQt = numira::testing::useQApplication();
 
-class NoPrinter : public PrintService {
-public:
-  bool printImage(QWidget*, const QImage&) override { return false; }
-};
-
 struct GraphPages : ::testing::Test {
   QTemporaryDir dir;
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   std::unique_ptr<ModuleWindow> window;
 
   void open(const QString& dataFolder) {
@@ -192,7 +188,7 @@ TEST(GraphLanguage, EveryCaptionOfTheGraphsHasItsKeyInEveryFile) {
   const QString langs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
   QTemporaryDir dir;
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services, printer);
   QList<QWidget*> pages;
   for (const char* page : {"recta", "grado2", "funciones"}) pages << window.showPage(QString::fromLatin1(page));

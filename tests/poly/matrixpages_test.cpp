@@ -22,6 +22,7 @@
 #include "shell/qtenvironment.h"
 #include "support/captionfit.h"
 #include "support/fakeservices.h"
+#include "support/modulewindowtest.h"
 #include "support/modulekeys.h"
 #include "support/screenreader.h"
 #include "widgets/numericedit.h"
@@ -34,29 +35,10 @@ using numira::widgets::NumericEdit;
 const bool kQt = numira::testing::useQApplication();
 const QString kLangs = QStringLiteral(NUMIRA_SOURCE_DIR "/data/langs/");
 
-class NoPrinter : public PrintService {
-public:
-  bool printImage(QWidget*, const QImage&) override { return false; }
-};
-
-struct MatrixPages : ::testing::Test {
-  QTemporaryDir dir;
-  numira::testing::FakeServices services;
-  NoPrinter printer;
-  std::unique_ptr<ModuleWindow> window;
-
+struct MatrixPages : numira::testing::ModuleWindowTest {
   void SetUp() override {
     ASSERT_TRUE(kQt);
-    numira::base::Notation::setCurrent(numira::base::Notation::american());
-    window = std::make_unique<ModuleWindow>(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services,
-                                            printer);
-  }
-  void TearDown() override { numira::base::Notation::setCurrent(numira::base::Notation::european()); }
-  template <typename T = QWidget>
-  T* find(const char* name) {
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    openWindow(Module::Polinomio, numira::poly::pageFactory(), numira::base::Notation::american());
   }
   void type(const char* name, const QString& text) {
     auto* e = find<NumericEdit>(name);
@@ -306,7 +288,7 @@ TEST(MatrixPagesLanguage, EveryCaptionAndHintOfThePagesHasItsKeyInEveryFile) {
   ASSERT_TRUE(kQt);
   QTemporaryDir dir;
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), dir.path(), services, printer);
   QList<QWidget*> pages;
   for (const char* page : {"TabSheet4", "TabSheet11"}) {
@@ -346,7 +328,7 @@ TEST(MatrixPagesLanguage, AWindowInEnglishWritesItsTextsInEnglish) {
   ini.write("[Inicio]\nidioma=engl\n");
   ini.close();
   numira::testing::FakeServices services;
-  NoPrinter printer;
+  numira::testing::CancelledPrinter printer;
   ModuleWindow window(Module::Polinomio, numira::poly::pageFactory(), folder, services, printer);
   ASSERT_NE(window.showPage(QStringLiteral("TabSheet11")), nullptr);
   EXPECT_EQ(window.findChild<QToolButton*>("Rango_mat")->text(), "Rank of (A)");
